@@ -1,0 +1,106 @@
+#include "core/prefs/game_configuration.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "core/prefs/preference_keys.h"
+#include "core/utils/text_parsing.h"
+#include "engine/core/clock.h"
+#include "engine/platform/local_time.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::size_t GUEST_ID_LENGTH = 8;
+
+bool SameLocalDay(StoredPreferences::DateTime a, StoredPreferences::DateTime b) {
+    const auto x = engine::LocalCalendar(a);
+    const auto y = engine::LocalCalendar(b);
+    return x.year == y.year && x.yearDay == y.yearDay;
+}
+
+}  // namespace
+
+const std::vector<int>& GameConfiguration::ReadTableBuyins() {
+    if (!_tablesBuyins) {
+        std::vector<int> buyins;
+        const std::string stored = StoredPreferences::GetString(PreferenceKeys::BUYINS, PreferenceKeys::BUYINS_DEFAULT);
+        for (std::string_view piece : SplitAll(stored, '|')) {
+            if (auto buyin = ParseWhole<int>(piece)) buyins.push_back(*buyin);
+        }
+        _tablesBuyins = std::move(buyins);
+    }
+    return *_tablesBuyins;
+}
+
+void GameConfiguration::SetTableBuyins(std::span<const int> buyins) {
+    StoredPreferences::SetString(PreferenceKeys::BUYINS, fmt::format("{}", fmt::join(buyins, "|")));
+}
+
+int GameConfiguration::GetTableIndexFromBuyin(int buyin) {
+    const auto& buyins = ReadTableBuyins();
+    for (std::size_t i = 0; i < buyins.size(); ++i) {
+        if (buyins[i] == buyin) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int GameConfiguration::ReadBuyinMultiplier() {
+    return StoredPreferences::GetInt(PreferenceKeys::BUYIN_MULTIPLIER, PreferenceKeys::BUYIN_MULTIPLIER_DEFAULT);
+}
+
+void GameConfiguration::SetBuyinMultiplier(int multiplier) {
+    StoredPreferences::SetInt(PreferenceKeys::BUYIN_MULTIPLIER, multiplier);
+}
+
+std::optional<std::uint8_t> GameConfiguration::ReadSettingsSound() {
+    return StoredPreferences::GetByte(PreferenceKeys::SETTINGS_SOUND, PreferenceKeys::SETTINGS_SOUND_DEFAULT);
+}
+
+void GameConfiguration::SetSettingsSound(std::uint8_t state) {
+    StoredPreferences::SetInt(PreferenceKeys::SETTINGS_SOUND, state);
+}
+
+std::optional<std::uint8_t> GameConfiguration::ReadSettingsVibration() {
+    return StoredPreferences::GetByte(PreferenceKeys::SETTINGS_VIBRATION, PreferenceKeys::SETTINGS_VIBRATION_DEFAULT);
+}
+
+void GameConfiguration::SetSettingsVibration(std::uint8_t state) {
+    StoredPreferences::SetInt(PreferenceKeys::SETTINGS_VIBRATION, state);
+}
+
+std::string GameConfiguration::GenerateUserName(std::string_view id) {
+    std::string name = "GUEST_";
+    for (char c : id.substr(0, GUEST_ID_LENGTH)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void GameConfiguration::UpdateSessionInfo() {
+    const auto now = engine::Clock::Current().Now();
+    if (!StoredPreferences::ReadDateTimeFromPrefs(PreferenceKeys::FIRST_PLAY).found) {
+        StoredPreferences::WriteDateTimeToPrefs(PreferenceKeys::FIRST_PLAY, now);
+    }
+    const auto first = engine::LocalCalendar(FirstPlay());
+    _createDate = fmt::format("{:04}/{:02}/{:02}", first.year, first.month, first.day);
+    const auto daily = StoredPreferences::ReadDateTimeFromPrefs(PreferenceKeys::FIRST_DAILY_SESSION);
+    if (!daily.found || !SameLocalDay(daily.moment, now)) {
+        StoredPreferences::WriteDateTimeToPrefs(PreferenceKeys::FIRST_DAILY_SESSION, now);
+    }
+}
+
+StoredPreferences::DateTime GameConfiguration::FirstPlay() {
+    return StoredPreferences::ReadDateTimeFromPrefs(PreferenceKeys::FIRST_PLAY).moment;
+}
+
+StoredPreferences::DateTime GameConfiguration::FirstDailySession() {
+    return StoredPreferences::ReadDateTimeFromPrefs(PreferenceKeys::FIRST_DAILY_SESSION).moment;
+}
+
+void GameConfiguration::ResetForNewRun() {
+    _tablesBuyins.reset();
+    _createDate.clear();
+}
+
+}  // namespace core

@@ -1,0 +1,103 @@
+#pragma once
+// Draws a frame of the scenes: first the cameras that draw under the interface, in increasing depth (meshes,
+// then transparent meshes far to near, then particles), then the screen passes (the interface) through the
+// sprite batch, then the cameras that draw over it. The frame goes into a multisampled target of the
+// window's drawable size (4× when the driver has it), resolved for display and for reading back.
+// The application wires it to the loop with the event pump:
+//   loop.onPollEvents = [&] { pump.Pump(loop); };
+//   loop.onRender = [&] { renderer.RenderFrame(loop.scenes()); };
+// Tests call Draw and then ReadPixels.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_types.h"
+#include "engine/render/screen_pass.h"
+#include "engine/render/sprite_batch.h"
+
+namespace engine {
+
+class Camera;
+class SceneManager;
+class Window;
+
+class Renderer {
+public:
+    // The window's context must be current (it is, once opened).
+    explicit Renderer(Window& window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws and shows the frame, saving a requested screenshot in between.
+    void RenderFrame(SceneManager& scenes);
+    // Draws the frame without showing it (ReadPixels then sees it).
+    void Draw(SceneManager& scenes);
+    // Shows the last drawn frame in the window.
+    void Present();
+
+    // Screen passes that are not components (tools, tests), drawn among the component passes by `order`.
+    using ScreenDraw = std::function<void(SpriteBatch&, const ScreenInfo&)>;
+    int AddScreenPass(int order, ScreenDraw draw);
+    void RemoveScreenPass(int id);
+
+    // Behind everything when no camera clears.
+    Color clearColor = Color::Black();
+
+    // The last drawn frame: width × height RGBA pixels, top row first.
+    [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
+    // The last drawn frame as a PNG; false (error logged) when it cannot be written.
+    bool SavePng(const std::filesystem::path& path) const;
+    // RenderFrame saves the next frame to `path` before showing it.
+    void RequestScreenshot(std::filesystem::path path) { _screenshot = std::move(path); }
+
+    [[nodiscard]] SpriteBatch& batch() { return _batch; }
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+    // Samples per pixel of the frame target (1 when the driver offers no multisampling).
+    [[nodiscard]] int samples() const { return _samples; }
+
+    struct Stats {
+        int cameras = 0;
+        int meshes = 0;
+        int particles = 0;
+        int screenPasses = 0;
+    };
+    [[nodiscard]] const Stats& stats() const { return _stats; }
+
+private:
+    struct Target;
+    struct Frame;
+    void EnsureTarget();
+    void DrawCamera(Camera& camera, const Frame& frame);
+    void DrawScreenPasses(const Frame& frame);
+    void DrawParticles(const Camera& camera, const Frame& frame);
+
+    Window* _window;
+    int _width = 0, _height = 0, _samples = 1;
+    unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
+    unsigned _resolveFbo = 0, _resolveColor = 0, _resolveDepth = 0;
+    SpriteBatch _batch;
+    std::shared_ptr<Material> _particleMaterial;
+    Mesh _particleMesh;
+    struct ExtraPass {
+        int id, order;
+        ScreenDraw draw;
+    };
+    std::vector<ExtraPass> _extraPasses;
+    int _nextPassId = 1;
+    std::optional<std::filesystem::path> _screenshot;
+    Stats _stats;
+};
+
+// Writes `rgba` (width × height, top row first) as a PNG. False (error logged) on failure.
+bool SavePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba);
+
+}  // namespace engine

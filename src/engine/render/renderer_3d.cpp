@@ -1,0 +1,231 @@
+// The renderer's 3D half: one camera's meshes, lights and particles.
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl.h"
+#include "engine/render/physics.h"
+#include "engine/render/render_frame.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+namespace {
+
+struct View {
+    glm::mat4 projection, view;
+    glm::vec3 position;
+};
+
+struct Lighting {
+    glm::vec3 ambient{0.0f};
+    glm::vec3 direction{0, 1, 0};  // towards the light
+    glm::vec3 color{0.0f};
+    int points = 0;
+    glm::vec3 pointPositions[Light::kMaxPointLights]{};
+    glm::vec3 pointColors[Light::kMaxPointLights]{};
+    float pointRanges[Light::kMaxPointLights]{};
+};
+
+glm::vec3 Rgb(const Color& c, float intensity = 1) { return glm::vec3(c.r, c.g, c.b) * intensity; }
+
+Lighting GatherLights(const std::vector<Light*>& lights) {
+    Lighting lighting;
+    lighting.ambient = Rgb(Light::ambientColor);
+    bool haveSun = false;
+    for (const Light* light : lights) {
+        const Transform& t = light->node().transform();
+        if (light->type == LightType::Directional) {
+            if (haveSun) continue;
+            haveSun = true;
+            lighting.direction = -t.Forward();
+            lighting.color = Rgb(light->color, light->intensity);
+        } else if (lighting.points < Light::kMaxPointLights) {
+            const auto i = static_cast<std::size_t>(lighting.points++);
+            lighting.pointPositions[i] = t.WorldPosition();
+            lighting.pointColors[i] = Rgb(light->color, light->intensity);
+            lighting.pointRanges[i] = std::max(light->range, 1e-3f);
+        }
+    }
+    return lighting;
+}
+
+void SetMatrix(const Shader& shader, std::string_view name, const glm::mat4& m) {
+    if (const int location = shader.Uniform(name); location >= 0)
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void SetVec3(const Shader& shader, std::string_view name, const glm::vec3& v) {
+    if (const int location = shader.Uniform(name); location >= 0) glUniform3fv(location, 1, glm::value_ptr(v));
+}
+
+void SetStates(const Material& material) {
+    if (material.depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(material.WritesDepth() ? GL_TRUE : GL_FALSE);
+    switch (material.cull) {
+        case CullMode::None:
+            glDisable(GL_CULL_FACE);
+            break;
+        case CullMode::Back:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            break;
+        case CullMode::Front:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            break;
+    }
+    switch (material.blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+    }
+}
+
+void DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& lighting) {
+    const Material& material = *renderer.material;
+    const Shader& shader = *material.shader();
+    if (!shader.Use()) return;
+    SetStates(material);
+    const glm::mat4 model = renderer.node().transform().WorldMatrix();
+    SetMatrix(shader, "u_Projection", view.projection);
+    SetMatrix(shader, "u_View", view.view);
+    SetMatrix(shader, "u_Model", model);
+    if (const int location = shader.Uniform("u_NormalMatrix"); location >= 0) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    SetVec3(shader, "u_CameraPos", view.position);
+    SetVec3(shader, "u_Ambient", lighting.ambient);
+    SetVec3(shader, "u_LightDir", glm::normalize(lighting.direction));
+    SetVec3(shader, "u_LightColor", lighting.color);
+    if (const int location = shader.Uniform("u_PointCount"); location >= 0) {
+        glUniform1i(location, lighting.points);
+        if (lighting.points > 0) {
+            glUniform3fv(shader.Uniform("u_PointPos"), lighting.points, glm::value_ptr(lighting.pointPositions[0]));
+            glUniform3fv(shader.Uniform("u_PointColor"), lighting.points, glm::value_ptr(lighting.pointColors[0]));
+            glUniform1fv(shader.Uniform("u_PointRange"), lighting.points, lighting.pointRanges);
+        }
+    }
+    material.Apply(0);
+    renderer.mesh->Draw();
+}
+
+}  // namespace
+
+void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
+    ++_stats.cameras;
+    // The camera's maths use the frame's size while drawing (Input's screen may lag a resize by a step).
+    const glm::ivec2 previous = camera.screenSizeOverride();
+    camera.SetScreenSizeOverride({_width, _height});
+    const Rect r = camera.pixelRect();
+    const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (camera.clear == CameraClear::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const View view{camera.ProjectionMatrix(), camera.ViewMatrix(), camera.node().transform().WorldPosition()};
+    const Lighting lighting = GatherLights(frame.lights);
+    // The view flips Z (see Camera::ViewMatrix), which turns outward-wound triangles clockwise on screen.
+    glFrontFace(GL_CW);
+
+    std::vector<const MeshRenderer*> opaque, transparent;
+    for (const MeshRenderer* renderer : frame.meshes) {
+        if (!renderer->mesh || !renderer->material || !renderer->material->shader()) continue;
+        if (!(camera.cullingMask & Layers::Mask(renderer->node().layer()))) continue;
+        (renderer->material->blend == BlendMode::Opaque ? opaque : transparent).push_back(renderer);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+        if (a->material->renderQueue != b->material->renderQueue)
+            return a->material->renderQueue < b->material->renderQueue;
+        return a->material->shader().get() < b->material->shader().get();
+    });
+    auto depthOf = [&](const MeshRenderer* m) {
+        return -(view.view * glm::vec4(m->node().transform().WorldPosition(), 1)).z;
+    };
+    std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
+        if (a->material->renderQueue != b->material->renderQueue)
+            return a->material->renderQueue < b->material->renderQueue;
+        return depthOf(a) > depthOf(b);
+    });
+    for (const MeshRenderer* m : opaque) DrawMesh(*m, view, lighting);
+    for (const MeshRenderer* m : transparent) DrawMesh(*m, view, lighting);
+    _stats.meshes += static_cast<int>(opaque.size() + transparent.size());
+    DrawParticles(camera, frame);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    camera.SetScreenSizeOverride(previous);
+}
+
+void Renderer::DrawParticles(const Camera& camera, const Frame& frame) {
+    const glm::mat3 rotation = glm::mat3_cast(camera.node().transform().WorldRotation());
+    const glm::vec3 right = rotation * glm::vec3(1, 0, 0), up = rotation * glm::vec3(0, 1, 0);
+    const glm::mat4 view = camera.ViewMatrix();
+    const Shader& shader = *_particleMaterial->shader();
+    for (const ParticleSystem* system : frame.particles) {
+        if (system->particleCount() == 0) continue;
+        if (!(camera.cullingMask & Layers::Mask(system->node().layer()))) continue;
+        // Far to near, so alpha-blended particles overlap correctly.
+        std::vector<const Particle*> order;
+        for (const Particle& p : system->particles()) order.push_back(&p);
+        std::stable_sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
+            return (view * glm::vec4(a->position, 1)).z < (view * glm::vec4(b->position, 1)).z;
+        });
+        Mesh& mesh = _particleMesh;
+        mesh.positions.clear();
+        mesh.uvs.clear();
+        mesh.colors.clear();
+        mesh.normals.clear();
+        mesh.indices.clear();
+        for (const Particle* p : order) {
+            const float half = system->SizeOf(*p) * 0.5f;
+            const Color color = system->ColorOf(*p);
+            const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+            mesh.positions.insert(mesh.positions.end(),
+                                  {p->position + (-right + up) * half, p->position + (right + up) * half,
+                                   p->position + (right - up) * half, p->position + (-right - up) * half});
+            mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            mesh.colors.insert(mesh.colors.end(), 4, color);
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        mesh.normals.assign(mesh.positions.size(), -glm::vec3(rotation[2]));
+        mesh.MarkChanged();
+        _particleMaterial->blend = system->blend;
+        _particleMaterial->cull = CullMode::None;
+        _particleMaterial->SetMainTexture(system->texture ? system->texture : ParticleSystem::DefaultTexture());
+        if (!shader.Use()) return;
+        SetStates(*_particleMaterial);
+        SetMatrix(shader, "u_Projection", camera.ProjectionMatrix());
+        SetMatrix(shader, "u_View", view);
+        _particleMaterial->Apply(0);
+        mesh.Draw();
+        _stats.particles += system->particleCount();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "core/localization/localization_manager.h"
+
+#include "core/data/data_loader.h"
+#include "core/utils/text_files.h"
+#include "engine/text/arabic_display.h"
+
+namespace core {
+
+namespace {
+
+// Arabic screens read right to left whatever a line starts with, and show Arabic-Indic digits.
+constexpr engine::DisplayShaping ARABIC_SHAPING{.arabicIndicDigits = true,
+                                                .direction = engine::TextDirection::RightToLeft};
+
+}  // namespace
+
+std::unique_ptr<LocalizationManager>& LocalizationManager::Slot() {
+    static std::unique_ptr<LocalizationManager> manager;
+    return manager;
+}
+
+LocalizationManager& LocalizationManager::instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<LocalizationManager>();
+        DeviceData::SetLanguageHooks({
+            .deviceLanguageCode = &LocalizationManager::getDeviceLanguageCode,
+            .loadLanguage = [](const std::string& code) { instance().load(code); },
+        });
+        slot->load(getDeviceLanguageCode());
+        // The saved device record may have been read before the manager existed.
+        if (const std::string& stored = DataLoader::device().lang; !stored.empty()) slot->load(stored);
+    }
+    return *slot;
+}
+
+void LocalizationManager::Reset() {
+    Slot().reset();
+    DeviceData::SetLanguageHooks({});
+}
+
+std::string LocalizationManager::getDeviceLanguageCode() { return DeviceData::SystemLanguageCode(); }
+
+void LocalizationManager::load(const std::string& languageCode) {
+    if (languageCode == lang_code) return;
+    lang_code = languageCode;
+    localizedText.clear();
+    const auto lines = TextFiles::LoadTextFile(std::string(RESOURCE_FOLDER) + languageCode, true);
+    if (lines) localizedText = BuildLocalizationTable(*lines);
+}
+
+std::string LocalizationManager::GetLocalizedValue(std::string_view key, bool applyArabic) const {
+    const auto found = localizedText.find(std::string(key));
+    if (found == localizedText.end()) return std::string(key);
+    if (!IsShapedLookup(key, applyArabic)) return found->second;
+    return engine::ShapeForDisplay(found->second, ARABIC_SHAPING);
+}
+
+bool LocalizationManager::IsShapedLookup(std::string_view key, bool applyArabic) const {
+    return applyArabic && (IsArabic() || key == ARABIC_LANGUAGE_NAME_KEY) && Contains(key);
+}
+
+std::string LocalizationManager::Unshaped(std::string_view key) const {
+    const auto found = localizedText.find(std::string(key));
+    return found != localizedText.end() ? found->second : std::string(key);
+}
+
+std::string LocalizationManager::ShapedIfArabic(std::string text) const {
+    return IsArabic() ? engine::ShapeForDisplay(text, ARABIC_SHAPING) : text;
+}
+
+}  // namespace core

@@ -1,0 +1,76 @@
+#pragma once
+// Every text the player sees is a key looked up here, in the table of the current language. The table is read
+// from the text resource "Localization/<code>" packed with the application. For Arabic the looked-up text is
+// shaped for right-to-left display once, at lookup; labels then draw it in visual order. Main thread only.
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "core/localization/localization_table.h"
+
+namespace core {
+
+class LocalizationManager {
+public:
+    // The languages the settings dialog offers, in its order.
+    static constexpr std::array<std::string_view, 7> LANGUAGES = {"en", "es", "pt", "ar", "fr", "de", "nl"};
+    static constexpr std::string_view RESOURCE_FOLDER = "Localization/";
+    static constexpr std::string_view ARABIC = "ar";
+    // The name of Arabic in the language list, shown in Arabic letters whatever the language.
+    static constexpr std::string_view ARABIC_LANGUAGE_NAME_KEY = "section_languages_ar";
+
+    // An empty table; `instance` is the one the game uses.
+    LocalizationManager() = default;
+
+    // Created on first use: loads the device's language, then the one of the saved device record when that
+    // has been read already, and takes over naming and loading the record's language from then on.
+    static LocalizationManager& instance();
+    // Forgets the instance (tests; a new run).
+    static void Reset();
+
+    // The system language mapped to an offered code: es, pt, ar, fr, de, nl, any other en.
+    static std::string getDeviceLanguageCode();
+
+    // Replaces the table with the language's, unless it is the language already loaded. A code whose
+    // resource is missing (or whose name could leave the resource folder) leaves the table empty, so every
+    // lookup gives its key.
+    void load(const std::string& languageCode);
+
+    // The text of `key`, or `key` itself when the table has none. With `applyArabic`, a found text is shaped
+    // for display when the language is Arabic, and so is the Arabic language's own name in any language.
+    [[nodiscard]] std::string GetLocalizedValue(std::string_view key, bool applyArabic = true) const;
+    // The text of `key` (or `key`) as a format with the placeholders {0} to {3}, filled with `args`, and
+    // shaped when the language is Arabic. Throws fmt::format_error when the placeholders do not match.
+    template <typename... Args>
+    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 4 &&
+             (std::convertible_to<const Args&, std::string_view> && ...)) [[nodiscard]] std::string
+        GetLocalizedValue(std::string_view key, const Args&... args) const {
+        return ShapedIfArabic(fmt::format(fmt::runtime(Unshaped(key)), std::string_view(args)...));
+    }
+
+    // Whether GetLocalizedValue(key, applyArabic) hands back display-ordered text (a label shows it as given).
+    [[nodiscard]] bool IsShapedLookup(std::string_view key, bool applyArabic = true) const;
+    // Whether the formatting lookups hand back display-ordered text.
+    [[nodiscard]] bool IsArabic() const { return lang_code == ARABIC; }
+
+    [[nodiscard]] const std::string& languageCode() const { return lang_code; }
+    [[nodiscard]] bool Contains(std::string_view key) const { return localizedText.contains(std::string(key)); }
+    [[nodiscard]] std::size_t Count() const { return localizedText.size(); }
+
+private:
+    [[nodiscard]] std::string Unshaped(std::string_view key) const;
+    [[nodiscard]] std::string ShapedIfArabic(std::string text) const;
+
+    LocalizationTable localizedText;
+    std::string lang_code;
+
+    static std::unique_ptr<LocalizationManager>& Slot();
+};
+
+}  // namespace core

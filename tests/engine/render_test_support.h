@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/loop.h"
+#include "support/driver_leaks.h"
 
 namespace engine::render_test {
 
@@ -36,6 +37,7 @@ protected:
         settings.height = WindowSize().y;
         settings.hidden = true;
         settings.vsync = false;
+        test_support::IgnoreGraphicsDriverLeaks();
         auto opened = Window::Open(settings);
         if (!opened.window) GTEST_SKIP() << "no GL ES context: " << opened.error;
         window = std::move(opened.window);

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "render_test_support.h"
+#include "support/driver_leaks.h"
 #include "text_test_fonts.h"
 #include "ui_fixture.h"
 
@@ -34,6 +35,7 @@ protected:
         settings.height = 960;
         settings.hidden = true;
         settings.vsync = false;
+        test_support::IgnoreGraphicsDriverLeaks();
         auto opened = Window::Open(settings);
         if (!opened.window) GTEST_SKIP() << "no GL ES context: " << opened.error;
         window = std::move(opened.window);

@@ -1,0 +1,62 @@
+// The loading scene: the start-up component first, the sound manager (which keeps itself across loads), and
+// the loading screen: the game's title over the ink ground, the progress text and a rounded bar under it.
+#include "app/scenes/layout_parts.h"
+#include "app/scenes/scene_list.h"
+#include "core/sound/sound_manager.h"
+#include "core/startup/initialize_app.h"
+#include "core/startup/loading.h"
+
+namespace app {
+
+namespace {
+
+using ui::Metrics;
+using ui::Palette;
+
+constexpr glm::vec2 LOGO_SIZE{880, 440};
+constexpr float GLOW_OVERHANG = 180;
+constexpr engine::Color GLOW{Palette::InkRaised.r, Palette::InkRaised.g, Palette::InkRaised.b, 0.45f};
+constexpr float LOGO_RISE = 220;  // above the centre
+constexpr glm::vec2 BAR_SIZE{720, Metrics::ProgressHeight};
+constexpr float BAR_HEIGHT_ABOVE_BOTTOM = 460;
+constexpr glm::vec2 STATUS_SIZE{900, 64};
+constexpr glm::vec2 BOTTOM_CENTRE{0.5f, 0};
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+
+}  // namespace
+
+void BuildLoadingScene(engine::Scene& scene, const SceneContext& context) {
+    const ui::Theme& theme = *context.theme;
+    // Wakes first, so the registry exists before anything else asks for it.
+    scene.CreateRoot("Start").AddComponent<core::InitializeApp>();
+    scene.CreateRoot(std::string(core::SoundManager::OBJECT_NAME)).AddComponent<core::SoundManager>();
+
+    engine::Node& canvas = layout::ScreenCanvas(scene, "LoadingCanvas");
+    layout::Plain(layout::Fill(canvas, "Background"), Palette::Ink);
+    // A soft pool of light over most of the screen, darker at the corners: the kit's dot, stretched past the
+    // edges until its rim blurs, whatever the screen's shape.
+    auto& glow = layout::Fill(canvas, "Glow", -GLOW_OVERHANG);
+    auto& light = glow.node().AddComponent<engine::Image>();
+    light.SetSprite(theme.Sprite(ui::Kit::Dot));
+    light.SetColor(GLOW);
+    light.SetRaycastTarget(false);
+
+    layout::Picture(layout::Box(canvas, "Logo", CENTRE, CENTRE, LOGO_SIZE, {0, LOGO_RISE}),
+                    context.LoadingSprite(ui::Kit::Logo));
+
+    auto& bar = layout::Box(canvas, "ProgressBar", BOTTOM_CENTRE, CENTRE, BAR_SIZE, {0, BAR_HEIGHT_ABOVE_BOTTOM});
+    layout::Sliced(bar, context.LoadingSprite(ui::Kit::ProgressTrack));
+    auto& fill = layout::Fill(bar.node(), "Fill", Metrics::ProgressFillInset);
+    fill.SetAnchorMax({0, 1});
+    layout::Sliced(fill, context.LoadingSprite(ui::Kit::ProgressFill));
+
+    const float statusHeight = BAR_HEIGHT_ABOVE_BOTTOM + BAR_SIZE.y / 2 + Metrics::Gap + STATUS_SIZE.y / 2;
+    auto& status = layout::Box(canvas, "Status", BOTTOM_CENTRE, CENTRE, STATUS_SIZE, {0, statusHeight});
+    auto& statusText = layout::Text(status, theme, Metrics::BodyText, Palette::TextOnColour);
+
+    auto& loading = canvas.AddComponent<core::Loading>();
+    loading.statusText = statusText;
+    loading.progressFill = fill;
+}
+
+}  // namespace app

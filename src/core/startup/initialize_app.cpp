@@ -1,0 +1,37 @@
+#include "core/startup/initialize_app.h"
+
+#include "core/app_storage.h"
+#include "core/startup/app_systems.h"
+#include "core/startup/generic_assets.h"
+#include "engine/core/log.h"
+#include "engine/render/atlas.h"
+
+namespace core {
+
+namespace {
+constexpr std::string_view LOG_SOURCE = "InitializeApp";
+}  // namespace
+
+void InitializeApp::checkForInitializetion() {
+    if (AppSystems::initialized()) return;
+    AppSystems& registry = AppSystems::instance();
+    registry.assets()->setDiceModels(diceModels, diceHiddenModels);
+    setAllCountryFlags();
+    loadEmoteFrames();
+}
+
+void InitializeApp::setAllCountryFlags() {
+    GenericAssets& assets = *AppSystems::instance().assets();
+    assets.country_flags.clear();
+
+    std::shared_ptr<engine::SpriteAtlas> atlas;
+    if (auto index = AppStorage::Resources().Find(FLAGS_BUNDLE, {".json", ""}))
+        atlas = engine::SpriteAtlas::Load(*index);
+    if (!atlas) {
+        engine::Log::Error(LOG_SOURCE, "Failed to load AssetBundle!");
+        return;
+    }
+    for (const engine::Sprite& sprite : atlas->Sprites()) assets.addCountryFlag(sprite);
+}
+
+}  // namespace core

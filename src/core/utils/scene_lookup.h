@@ -1,10 +1,16 @@
 #pragma once
-// How the scene singletons find themselves, and finding a node by name below another.
+// How the scene singletons find themselves, finding a node by name below another, and placing interface
+// elements over points of the 3D scene.
 
 #include <string_view>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
 
 namespace core {
 
@@ -20,6 +26,16 @@ struct SceneLookup {
     // The search is always recursive, whatever `recursive` says.
     static engine::Node* find(const engine::Node& node, std::string_view name, bool /*recursive*/ = true) {
         return node.Find(name);
+    }
+
+    // The camera's screen point of `world`, scaled to the canvas and taken relative to the canvas centre, in
+    // canvas units: what an anchored position needs to sit over that point.
+    static glm::vec2 WorldToScreenUI(const glm::vec3& world, const engine::Camera& camera,
+                                     const engine::Canvas& canvas) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(world);
+        const glm::vec2 size = canvas.size();
+        return {screen.x * (size.x / static_cast<float>(camera.pixelWidth())) - size.x / 2.0f,
+                screen.y * (size.y / static_cast<float>(camera.pixelHeight())) - size.y / 2.0f};
     }
 };
 

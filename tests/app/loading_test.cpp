@@ -5,8 +5,10 @@
 
 #include "app_test_support.h"
 #include "core/startup/loading.h"
+#include "engine/core/clock.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -57,7 +59,10 @@ protected:
         loop.scenes().Register("Loading", [this](engine::Scene& scene) {
             engine::Node& root = scene.CreateRoot("loading");
             label = &root.AddComponent<engine::Label>();
-            root.AddComponent<Loading>().statusText = *label;
+            fill = &engine::AddRectChild(root, "fill");
+            auto& loading = root.AddComponent<Loading>();
+            loading.statusText = *label;
+            loading.progressFill = *fill;
             root.AddChild("probe").AddComponent<TextProbe>(*label, shown);
         });
         loop.scenes().LoadScene("Loading");
@@ -71,6 +76,7 @@ protected:
 
     engine::Loop loop;
     engine::Label* label = nullptr;
+    engine::RectTransform* fill = nullptr;
     std::vector<std::string> shown;
 };
 
@@ -79,6 +85,27 @@ TEST_F(LoadingScene, ShowsItsProgressWhileItLoadsTheMainMenu) {
     EXPECT_EQ(loop.scenes().ActiveScene().name(), "MainMenu");
     EXPECT_EQ(Loading::loadSceneName, "MainMenu");
     EXPECT_TRUE(Loading::game_started);
+}
+
+TEST_F(LoadingScene, ShowsEachPreparedStepAndEasesTheBarAfterIt) {
+    engine::ManualClock clock;
+    engine::ScopedClock useClock(clock);
+    std::vector<engine::PrepareStep> steps(3, [&clock] { clock.Advance(std::chrono::milliseconds(20)); });
+    loop.scenes().Register(
+        "MainMenu", [](engine::Scene& scene) { scene.CreateRoot("content"); }, steps);
+    loop.scenes().LoadScene("Loading");
+
+    std::vector<float> fills;
+    for (int step = 0; step < 10 && loop.scenes().ActiveScene().name() == "Loading"; ++step) {
+        loop.Step();
+        if (loop.scenes().ActiveScene().name() == "Loading") fills.push_back(fill->anchorMax().x);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Loading... 0%", "Loading... 33%", "Loading... 67%", "Loading... 100%"}));
+    ASSERT_EQ(fills.size(), 3u);
+    for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]) << "frame " << i;
+    EXPECT_LT(fills.back(), 1.0f) << "the bar glides behind the text";
+    EXPECT_EQ(loop.scenes().ActiveScene().name(), "MainMenu");
 }
 
 TEST_F(LoadingScene, LoadsTheSceneNamedBeforeItStarted) {

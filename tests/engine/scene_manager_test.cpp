@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
 #include "recorder.h"
@@ -14,6 +15,9 @@ using engine::Scene;
 using engine::testing::Journal;
 using engine::testing::Recorder;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::FloatEq;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -55,6 +59,74 @@ TEST(SceneLoad, ProgressReachesNinetyPercentThenWaitsForActivation) {
     engine::Log::SilenceSink();
     EXPECT_EQ(scenes.LoadSceneAsync("Nowhere"), nullptr);
     engine::Log::RestoreSink();
+}
+
+// Steps that take the time given on a test clock; the frame budget is 8 ms.
+TEST(SceneLoad, PreparationStepsRunWithinTheFrameBudgetAndTheSceneIsBuiltAfterThem) {
+    struct {
+        std::vector<std::chrono::milliseconds> steps;
+        std::vector<float> progress;  // after each frame
+    } cases[] = {{{10ms, 10ms, 10ms}, {0.3f, 0.6f, 0.9f, 0.9f}},
+                 {{10ms, 3ms, 3ms}, {0.3f, 0.9f, 0.9f, 0.9f}},  // two short steps share a frame
+                 {{1ms, 1ms, 1ms}, {0.9f, 0.9f, 0.9f, 0.9f}}};
+    for (const auto& [durations, progress] : cases) {
+        engine::ManualClock clock;
+        engine::ScopedClock useClock(clock);
+        Loop loop;
+        auto& scenes = loop.scenes();
+        std::vector<std::string> done;
+        std::vector<engine::PrepareStep> steps;
+        for (auto duration : durations)
+            steps.emplace_back([&clock, &done, duration] {
+                clock.Advance(duration);
+                done.push_back(std::to_string(duration.count()) + " ms");
+            });
+        scenes.Register(
+            "MainMenu", [&](Scene& scene) { done.push_back("built " + scene.name()); }, steps);
+
+        auto load = scenes.LoadSceneAsync("MainMenu");
+        load->allowSceneActivation = false;
+        std::vector<float> seen;
+        for (std::size_t frame = 0; frame < progress.size(); ++frame) {
+            loop.Step();
+            seen.push_back(load->progress());
+        }
+        std::vector<::testing::Matcher<float>> expected;
+        for (float value : progress) expected.push_back(FloatEq(value));
+        EXPECT_THAT(seen, ElementsAreArray(expected)) << durations.size() << " steps, the first " << durations[0];
+        EXPECT_EQ(scenes.ActiveScene().name(), "");
+
+        load->allowSceneActivation = true;
+        loop.Step();
+        EXPECT_TRUE(load->isDone());
+        EXPECT_EQ(done.size(), durations.size() + 1);
+        EXPECT_EQ(done.back(), "built MainMenu");
+
+        done.clear();
+        scenes.LoadScene("MainMenu");  // no progress stage: all of it at once, still before building
+        EXPECT_EQ(done.size(), durations.size() + 1);
+        EXPECT_EQ(done.back(), "built MainMenu");
+    }
+}
+
+TEST(SceneLoad, ACatchUpOfSeveralStepsAdvancesALoadOnceAsItDrawsOneFrame) {
+    engine::ManualClock clock;
+    engine::ScopedClock useClock(clock);
+    Loop loop;
+    auto& scenes = loop.scenes();
+    std::vector<engine::PrepareStep> steps(3, [&clock] { clock.Advance(10ms); });
+    scenes.Register(
+        "MainMenu", [](Scene& scene) { scene.CreateRoot("menu"); }, steps);
+    auto load = scenes.LoadSceneAsync("MainMenu");
+
+    EXPECT_EQ(loop.RunFor(5 * 17ms), Loop::kMaxCatchUpSteps);
+    EXPECT_THAT(load->progress(), FloatEq(0.3f));
+    for (float next : {0.6f, 0.9f}) {
+        loop.RunFor(2 * 17ms);
+        EXPECT_THAT(load->progress(), FloatEq(next));
+    }
+    loop.RunFor(17ms);
+    EXPECT_TRUE(load->isDone());
 }
 
 TEST(SceneLoad, ALoadAskedForDuringAnUpdateWaitsForTheEndOfTheFrame) {

@@ -4,6 +4,7 @@
 #include "app/scenes/layout_parts.h"
 #include "app/scenes/menu_ambience.h"
 #include "app/scenes/scene_list.h"
+#include "engine/render/texture.h"
 
 namespace app {
 
@@ -21,6 +22,15 @@ constexpr float VERSION_TEXT_INSET = 14;
 constexpr glm::vec2 BOTTOM_RIGHT{1, 0};
 
 }  // namespace
+
+// Only the picture of the time of day is decoded, as the menu shows only that one.
+std::vector<engine::PrepareStep> MainMenuPreparation(const SceneContext& context) {
+    const engine::Resources* resources = context.resources;
+    return {[resources] {
+        const std::string_view name = MenuAmbience::IsNight() ? ui::Kit::NightBackground : ui::Kit::DayBackground;
+        if (auto found = resources->Find(name, {""})) engine::TextureCache::Get(*found);
+    }};
+}
 
 void BuildMainMenuScene(engine::Scene& scene, const SceneContext& context) {
     const ui::Theme& theme = *context.theme;

@@ -5,7 +5,9 @@ namespace app {
 void RegisterScenes(engine::SceneManager& scenes, const SceneContext& context) {
     const SceneContext* shared = &context;
     scenes.Register(SceneNames::LOADING, [shared](engine::Scene& scene) { BuildLoadingScene(scene, *shared); });
-    scenes.Register(SceneNames::MAIN_MENU, [shared](engine::Scene& scene) { BuildMainMenuScene(scene, *shared); });
+    scenes.Register(
+        SceneNames::MAIN_MENU, [shared](engine::Scene& scene) { BuildMainMenuScene(scene, *shared); },
+        MainMenuPreparation(context));
     scenes.Register(SceneNames::GAME_PLAY, [shared](engine::Scene& scene) { BuildGamePlayScene(scene, *shared); });
 }
 

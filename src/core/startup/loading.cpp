@@ -13,6 +13,11 @@ namespace {
 // Where a load holds until its scene may activate; the bar is full there.
 constexpr float READY_PROGRESS = 0.9f;
 constexpr int FULL = 100;
+// How fast the bar's fill closes on the shown percentage: about a third of the gap every 60 Hz frame, so it
+// keeps up with a quick load yet shows its steps as motion, not jumps.
+constexpr float FILL_EASE_RATE = 24;  // per second
+// Closer than this the fill simply lands on its target.
+constexpr float FILL_SNAP = 0.002f;
 }  // namespace
 
 int Loading::Percentage(float progress) {
@@ -23,6 +28,8 @@ int Loading::Percentage(float progress) {
 
 void Loading::Start() {
     ShowPercentage(0);
+    _fill = 0;
+    EaseFill(0);
     game_started = true;
     if (loadSceneName.empty()) loadSceneName = DEFAULT_SCENE;
     // The analytics dependency check joins here with the analytics service.
@@ -40,21 +47,22 @@ void Loading::LoadScene(const std::string& sceneName) {
     if (async) async->allowSceneActivation = true;
 }
 
-void Loading::Update(float /*dt*/) {
+void Loading::Update(float dt) {
     if (!loading) {
-        if (sceneToLoad.empty()) return;
-        loading = true;
-        LoadScene(sceneToLoad);
-        sceneToLoad.clear();
-        return;
+        if (!sceneToLoad.empty()) {
+            loading = true;
+            LoadScene(sceneToLoad);
+            sceneToLoad.clear();
+        }
+    } else if (async) {
+        if (async->isDone()) {
+            loading = false;
+            ShowPercentage(FULL);
+        } else {
+            ShowPercentage(Percentage(async->progress()));
+        }
     }
-    if (!async) return;
-    if (async->isDone()) {
-        loading = false;
-        ShowPercentage(FULL);
-    } else {
-        ShowPercentage(Percentage(async->progress()));
-    }
+    EaseFill(dt);
 }
 
 void Loading::ShowPercentage(int percent) {
@@ -63,9 +71,15 @@ void Loading::ShowPercentage(int percent) {
         label->SetVisualOrder(texts.IsArabic());
         label->SetText(texts.GetLocalizedValue(LOADING_TEXT_KEY, std::to_string(percent)));
     }
+    _fillTarget = static_cast<float>(percent) / FULL;
+}
+
+void Loading::EaseFill(float dt) {
+    const float gap = _fillTarget - _fill;
+    _fill = std::abs(gap) < FILL_SNAP ? _fillTarget : _fill + gap * (1 - std::exp(-FILL_EASE_RATE * dt));
     if (engine::RectTransform* fill = progressFill.get()) {
         const glm::vec2 right = fill->anchorMax();
-        fill->SetAnchorMax({static_cast<float>(percent) / FULL, right.y});
+        fill->SetAnchorMax({_fill, right.y});
     }
 }
 

@@ -25,7 +25,8 @@ public:
 
     // The label that shows the progress (set by the scene).
     engine::Handle<engine::Label> statusText;
-    // Optional: a bar's fill, whose right anchor follows the percentage from 0 to 1.
+    // Optional: a bar's fill, whose right anchor follows the percentage from 0 to 1, eased over frames so the
+    // bar glides where the text jumps.
     engine::Handle<engine::RectTransform> progressFill;
 
     // True while an asynchronous load runs.
@@ -50,6 +51,11 @@ protected:
 
 private:
     void ShowPercentage(int percent);
+    // Moves the bar's fill part of the way to the shown percentage.
+    void EaseFill(float dt);
+
+    float _fillTarget = 0;  // fractions of the bar
+    float _fill = 0;
 };
 
 }  // namespace core

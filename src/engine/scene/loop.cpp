@@ -32,6 +32,11 @@ Loop::~Loop() {
 Loop* Loop::Current() { return g_current; }
 
 void Loop::Step() {
+    _scenes.BeginFrame();
+    RunStep();
+}
+
+void Loop::RunStep() {
     Time::BeginStep();
     _input.BeginFrame();
     _scenes.SetInStep(true);
@@ -58,9 +63,10 @@ int Loop::RunFor(std::chrono::duration<double> realElapsed) {
     const auto nanoseconds = static_cast<std::int64_t>(seconds * 1e9 + 0.5);
     _owedUnits += nanoseconds * kStepsPerSecond;
     int steps = 0;
+    _scenes.BeginFrame();
     while (_owedUnits >= kUnitsPerStep && steps < kMaxCatchUpSteps) {
         _owedUnits -= kUnitsPerStep;
-        Step();
+        RunStep();
         ++steps;
     }
     _owedUnits %= kUnitsPerStep;  // past the limit the backlog is dropped

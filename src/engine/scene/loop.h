@@ -33,9 +33,10 @@ public:
     [[nodiscard]] Input& input() { return _input; }
     [[nodiscard]] SceneManager& scenes() { return _scenes; }
 
-    // One fixed update (see the file comment).
+    // One fixed update (see the file comment), as a frame of its own.
     void Step();
-    // Adds `realElapsed` to the time owed and runs the steps it pays for, at most kMaxCatchUpSteps.
+    // Adds `realElapsed` to the time owed and runs the steps it pays for, at most kMaxCatchUpSteps. They make
+    // one frame: a scene load advances once in it, so a catch-up does not rush a loading screen past unseen.
     // Returns the number of steps run.
     int RunFor(std::chrono::duration<double> realElapsed);
     // Until Quit: pump events, run the steps the steady clock says are due, render (or sleep to the next step
@@ -58,6 +59,7 @@ public:
     void NotifyQuit();
 
 private:
+    void RunStep();
     template <typename Send>
     void Broadcast(Send send);
 

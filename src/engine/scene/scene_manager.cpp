@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/loop.h"
@@ -27,7 +28,9 @@ SceneManager& SceneManager::Current() {
     return fallback;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder, std::vector<PrepareStep> preparation) {
+    _builders[std::move(name)] = Entry{std::move(builder), std::move(preparation)};
+}
 
 bool SceneManager::IsRegistered(const std::string& name) const { return _builders.contains(name); }
 
@@ -36,8 +39,15 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name)
         Log::Error("engine", "no scene named '{}' is registered", name);
         return nullptr;
     }
-    auto load = std::make_shared<SceneLoad>(name);
+    auto load = NewLoad(name);
     _loads.push_back(load);
+    return load;
+}
+
+// The load takes its own copy of the steps, so a scene registered again meanwhile cannot change them under it.
+std::shared_ptr<SceneLoad> SceneManager::NewLoad(const std::string& name) const {
+    auto load = std::make_shared<SceneLoad>(name);
+    load->_steps = _builders.at(name).preparation;
     return load;
 }
 
@@ -46,11 +56,11 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("engine", "no scene named '{}' is registered", name);
         return false;
     }
+    auto load = NewLoad(name);
     if (!_inStep) {
-        Activate(name);
+        Activate(*load);
         return true;
     }
-    auto load = std::make_shared<SceneLoad>(name);
     load->_progress = kReadyProgress;  // no progress stage: it activates at the end of this step
     _loads.push_back(std::move(load));
     return true;
@@ -59,13 +69,16 @@ bool SceneManager::LoadScene(const std::string& name) {
 void SceneManager::AdvanceLoads() {
     if (_loads.empty()) return;
     auto load = _loads.front();
+    // Catch-up steps draw nothing between them: a load moving on in each would skip its progress unseen.
+    if (load->_advancedInFrame == _frame) return;
+    load->_advancedInFrame = _frame;
     if (load->_progress < kReadyProgress) {
-        load->_progress = kReadyProgress;
+        Prepare(*load);
         return;
     }
     if (!load->allowSceneActivation) return;
     _loads.pop_front();
-    Activate(load->_sceneName);
+    Activate(*load);
     load->_progress = 1;
     load->_done = true;
 }
@@ -78,11 +91,28 @@ void SceneManager::DontDestroyOnLoad(Node& node) {
     _kept._roots.Insert(std::move(owned), {});
 }
 
-void SceneManager::Activate(const std::string& name) {
+void SceneManager::Prepare(SceneLoad& load) const {
+    const Clock& clock = Clock::Current();
+    const auto start = clock.Steady();
+    const std::size_t total = load._steps.size();
+    while (load._stepsDone < total) {
+        load._steps[load._stepsDone++]();
+        if (clock.Steady() - start >= prepareBudget) break;
+    }
+    // Exactly the ready mark once everything is done, whatever the rounding of the share.
+    load._progress = load._stepsDone == total
+                         ? kReadyProgress
+                         : kReadyProgress * static_cast<float>(load._stepsDone) / static_cast<float>(total);
+}
+
+void SceneManager::Activate(SceneLoad& load) {
+    // A load without the progress stage prepares everything now: the builder may count on it.
+    while (load._stepsDone < load._steps.size()) load._steps[load._stepsDone++]();
+    const std::string& name = load._sceneName;
     // The old scene goes first, while it is still the active one.
     _active->Clear();
     _active = std::make_unique<Scene>(name);
-    Builder builder = _builders.at(name);  // a copy: the builder may register scenes
+    Builder builder = _builders.at(name).builder;  // a copy: the builder may register scenes
     {
         BuildScope build;
         builder(*_active);

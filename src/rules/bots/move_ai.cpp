@@ -8,9 +8,14 @@
 #include <random>
 #include <stdexcept>
 
+#include "rules/bots/bot_memo.h"
+#include "rules/bots/fear_estimate.h"
 #include "rules/bots/game_utils_ai.h"
+#include "rules/bots/in_place.h"
 #include "rules/bots/ludo_bot.h"
+#include "rules/bots/move_scoring.h"
 #include "rules/bots/score_utils.h"
+#include "rules/bots/side_danger.h"
 
 namespace LudoBot::Ludo {
 
@@ -18,17 +23,7 @@ using namespace Domain;
 
 namespace {
 
-constexpr int FACES = 6;
-
-int SumOfFearLeavingOut(const PieceList& scared, const PieceList& captured) {
-    int sum = 0;
-    for (const Piece& piece : scared) {
-        const bool wasCaptured =
-            std::any_of(captured.begin(), captured.end(), [&](const Piece& c) { return c.SameAs(piece); });
-        if (!wasCaptured) sum += piece.FearScore;
-    }
-    return sum;
-}
+using namespace MoveScoring;
 
 int SumOfFear(const PieceList& pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), 0,
@@ -42,9 +37,32 @@ void LogCandidate(int dieValue, const Piece& piece) {
         seat);
 }
 
+bool SameFear(const PieceList& a, const PieceList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Piece& x, const Piece& y) {
+        return x.SameAs(y) && x.Position == y.Position && x.Value == y.Value && x.FearScore == y.FearScore;
+    });
+}
+
+SeatPieces ScoreCandidates(GameState& gameState, int dieValue, bool processExtraMove, bool forKillOrHeaven);
+
+// `parent`, when given, holds the fear board of `gameState`.
+std::optional<Piece> BestPieceToMove(GameState& gameState, int dieValue, bool processExtraMove, bool forKillOrHeaven,
+                                     FearParent* parent = nullptr) {
+    // Only the log shows the scores of the other candidates.
+    if (!processExtraMove && !LudoBot::IsLogging()) {
+        if (parent) return BestWithoutLookAhead(gameState, dieValue, forKillOrHeaven, *parent);
+        FearParent own(gameState);
+        return BestWithoutLookAhead(gameState, dieValue, forKillOrHeaven, own);
+    }
+    const SeatPieces scored = ScoreCandidates(gameState, dieValue, processExtraMove, forKillOrHeaven);
+    if (scored.empty()) return std::nullopt;
+    return scored.front();
+}
+
 // Scores one candidate in place: the move's bonus, the change in the side's danger and in the enemies' fear,
 // and after a six or a capture the mean of the best follow-up moves.
-void ScoreCandidate(GameState& gameState, Piece& piece, int dieValue, bool processExtraMove, bool forKillOrHeaven) {
+void ScoreCandidate(GameState& gameState, const SideDanger& dangerNow, Piece& piece, int dieValue,
+                    bool processExtraMove, bool forKillOrHeaven) {
     MoveSimulation sim = MoveAI::ProcessMove(gameState, piece, dieValue);
     if (forKillOrHeaven && sim.killedPieces.empty() && piece.Position + dieValue < HEAVEN_PATH_START) {
         piece.MoveScore = 0;
@@ -55,9 +73,8 @@ void ScoreCandidate(GameState& gameState, Piece& piece, int dieValue, bool proce
 
     const int currentDanger = *gameState.OverallDanger;
     const int currentFear = SumOfFearLeavingOut(*gameState.OverallScaredPieces, sim.killedPieces);
-    const int pieceDangerNow = ScoreUtils::CalculateOverallDanger(gameState, std::span<const Piece>(&piece, 1));
-    const int pieceDangerAfter =
-        ScoreUtils::CalculateOverallDanger(sim.future, std::span<const Piece>(&sim.newPiece, 1));
+    const int pieceDangerNow = dangerNow.To(piece);
+    const int pieceDangerAfter = DangerAfterMove(dangerNow, sim);
     const int futureDanger = currentDanger - pieceDangerNow + pieceDangerAfter;
     sim.future.OverallDanger = futureDanger;
     sim.future.OverallScaredPieces = ScoreUtils::CalculateOverallFear(sim.future, true);
@@ -68,8 +85,9 @@ void ScoreCandidate(GameState& gameState, Piece& piece, int dieValue, bool proce
 
     if (extraMove && processExtraMove) {
         int followUpScore = 0, followUpDanger = 0;
+        FearParent parent(sim.future);
         for (int face = 1; face <= FACES; ++face) {
-            const auto best = MoveAI::CalculateBestPieceToMove(sim.future, face, false, false);
+            const auto best = BestPieceToMove(sim.future, face, false, false, &parent);
             if (!best) continue;
             followUpScore += best->MoveScore;
             if (best->Id == piece.Id) followUpDanger += best->DangerIncrease;
@@ -84,27 +102,57 @@ void ScoreCandidate(GameState& gameState, Piece& piece, int dieValue, bool proce
     piece.DangerIncrease = dangerIncrease;
 }
 
+// The scores of a roll are remembered only while they are a function of the key: nobody reads the log, and
+// the fear cached on the state, which the scores subtract, is the state's true fear.
+bool MayRemember(const GameState& gameState) {
+    if (!BotMemo::Enabled() || LudoBot::IsLogging()) return false;
+    if (!gameState.OverallScaredPieces) return true;
+    return SameFear(*gameState.OverallScaredPieces, ScoreUtils::CalculateOverallFear(gameState, true));
+}
+
 // Every candidate with its scores, best first; the first of equal scores is the lower id.
 SeatPieces ScoreCandidates(GameState& gameState, int dieValue, bool processExtraMove, bool forKillOrHeaven) {
-    if (!gameState.OverallDanger) gameState.OverallDanger = ScoreUtils::CalculateOverallDanger(gameState, std::nullopt);
-    if (!gameState.OverallScaredPieces)
-        gameState.OverallScaredPieces = ScoreUtils::CalculateOverallFear(gameState, true);
+    const bool remember = MayRemember(gameState);
+    BotMemo::MoveKey key;
+    if (remember) {
+        key = BotMemo::MakeMoveKey(gameState, dieValue, processExtraMove, forKillOrHeaven);
+        if (const BotMemo::MoveAnswer* known = BotMemo::Moves().Find(key)) {
+            // The caches end up as the scoring would have left them.
+            if (!gameState.OverallDanger) {
+                gameState.OverallDanger = known->overallDanger
+                                              ? *known->overallDanger
+                                              : ScoreUtils::CalculateOverallDanger(gameState, std::nullopt);
+            }
+            if (!gameState.OverallScaredPieces)
+                gameState.OverallScaredPieces = ScoreUtils::CalculateOverallFear(gameState, true);
+            return known->candidates;
+        }
+    }
 
-    SeatPieces candidates;
-    for (const Piece& piece : GameUtilsAI::GetActingPiecesWithUniquePositions(gameState))
-        if (GameUtilsAI::IsValidMove(gameState, piece, dieValue)) candidates.push_back(piece);
+    // Only a danger worked out here is the state's own; a simulated state holds an estimate.
+    std::optional<int> workedOutDanger;
+    if (!gameState.OverallDanger) {
+        workedOutDanger = ScoreUtils::CalculateOverallDanger(gameState, std::nullopt);
+        gameState.OverallDanger = workedOutDanger;
+    }
+    FillCaches(gameState);
 
-    for (Piece& piece : candidates) ScoreCandidate(gameState, piece, dieValue, processExtraMove, forKillOrHeaven);
+    SeatPieces candidates = MovableCandidates(gameState, dieValue);
+
+    const SideDanger dangerNow(gameState);
+    for (Piece& piece : candidates)
+        ScoreCandidate(gameState, dangerNow, piece, dieValue, processExtraMove, forKillOrHeaven);
 
     const bool logging = LudoBot::IsLogging();
     if (logging && processExtraMove)
         for (const Piece& piece : candidates) LogCandidate(dieValue, piece);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Piece& a, const Piece& b) { return a.MoveScore > b.MoveScore; });
+    StableInsertionSort(candidates.begin(), candidates.end(),
+                        [](const Piece& a, const Piece& b) { return a.MoveScore > b.MoveScore; });
     if (logging) {
         LudoBot::WriteLog("CalculateBestPieceToMove...", "");
         for (const Piece& piece : candidates) LogCandidate(dieValue, piece);
     }
+    if (remember) BotMemo::Moves().Store(key, {candidates, workedOutDanger});
     return candidates;
 }
 
@@ -170,9 +218,7 @@ ActionPtr MoveAI::GetNextMoveAction(GameState& gameState, int dieValue, int rand
 
 std::optional<Piece> MoveAI::CalculateBestPieceToMove(GameState& gameState, int dieValue, bool processExtraMove,
                                                       bool forKillOrHeaven) {
-    const SeatPieces scored = ScoreCandidates(gameState, dieValue, processExtraMove, forKillOrHeaven);
-    if (scored.empty()) return std::nullopt;
-    return scored.front();
+    return BestPieceToMove(gameState, dieValue, processExtraMove, forKillOrHeaven);
 }
 
 BestMovesForDieValues MoveAI::CalculateBestMovesForDieValues(GameState& gameState, std::span<const int> numbers,

@@ -79,6 +79,53 @@ std::optional<std::pair<int, Piece>> BestKillOrHeavenMove(GameState& gameState) 
     return std::pair{bestDie, **bestPiece};
 }
 
+// Whether some owned power-up could be played for some worth of an ordinary roll. When none could, the answer
+// is none whatever the roll is worth, and working the roll out can only feed the log.
+bool AnyPowerUpHingesOnTheRoll(const GameState& gameState, const std::array<int, ID_COUNT>& owned,
+                               const std::array<Piece, Domain::PIECES_COUNT>& pieces, int jailed, int home,
+                               bool rivalAboutToWin, bool isBotArmy) {
+    // A per-piece score can only clear the bar, which is never below USE_POWER_UP_THRESHOLD, when it clears
+    // the threshold itself.
+    const auto anyPieceClears = [&](PowerUp powerUp, bool onStartCellOnly) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+            if (piece.Position >= Domain::COMMON_PATH_SIZE || (onStartCellOnly && piece.Position % 12 != 0))
+                return false;
+            int tag = 0;
+            return PowerUpAI::ScorePowerUpForPiece(gameState, piece, static_cast<int>(powerUp), tag) >
+                   USE_POWER_UP_THRESHOLD;
+        });
+    };
+    for (int id = 1; id <= static_cast<int>(PowerUp::Shield); ++id) {
+        if (owned[static_cast<std::size_t>(id)] == 0) continue;
+        switch (static_cast<PowerUp>(id)) {
+            case PowerUp::VipOption:
+                if (isBotArmy && jailed >= 1 && !rivalAboutToWin) return true;
+                break;
+            case PowerUp::SkipMove:
+                if (jailed == 0 && !rivalAboutToWin) return true;
+                break;
+            case PowerUp::AllOnBoard:
+                if (jailed >= 2 && !rivalAboutToWin) return true;
+                break;
+            case PowerUp::DieNumber:
+                if (jailed + home <= 3) return true;
+                break;
+            case PowerUp::Kamikaze:
+                // Scores stored by the fireball before only raise the bar a kamikaze must clear.
+                if (!rivalAboutToWin && anyPieceClears(PowerUp::Kamikaze, true)) return true;
+                break;
+            case PowerUp::Fireball:
+                // No id scored before the fireball leaves a score on a piece, unless Experience is owned too,
+                // which counts as hinging anyway.
+                if (anyPieceClears(PowerUp::Fireball, false)) return true;
+                break;
+            default:
+                return true;
+        }
+    }
+    return false;
+}
+
 void LogDecision(const Candidate& decision, int seat) {
     std::string line =
         fmt::format("<strong>Use PowerUp decision (score={}): player {} used powerup {}", decision.score,
@@ -121,6 +168,14 @@ std::unique_ptr<PowerUpAction> PowerUpAI::GetNextPowerUpAction(GameState& gameSt
 
     const bool rivalAboutToWin = IsRivalAboutToWin(gameState, seat);
     if (!gameState.OverallDanger) gameState.OverallDanger = ScoreUtils::CalculateOverallDanger(gameState, std::nullopt);
+
+    if (!IsLogging() &&
+        !AnyPowerUpHingesOnTheRoll(gameState, owned, pieces, jailed, home, rivalAboutToWin, isBotArmy)) {
+        // The caches end up as working out the roll would have left them.
+        if (!gameState.OverallScaredPieces)
+            gameState.OverallScaredPieces = ScoreUtils::CalculateOverallFear(gameState, true);
+        return nullptr;
+    }
 
     const RollExpectation roll = ExpectOrdinaryRoll(gameState);
     const int avg = roll.average;

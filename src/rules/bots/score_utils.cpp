@@ -72,38 +72,6 @@ int ScoreUtils::CalculateDangerForPiece(const Piece& actingPiece, std::span<cons
     return danger;
 }
 
-int ScoreUtils::CalculateOverallDanger(const GameState& gameState,
-                                       std::optional<std::span<const Piece>> piecesToConsider) {
-    const int seat = gameState.ActingPlayer;
-    SeatPieces onRing;
-    if (!piecesToConsider) {
-        const int multiplier = BotRules::ValueMultiplier(gameState, seat);
-        for (int id = 0; id < PIECES_COUNT; ++id) {
-            const int local = gameState.Position(seat, id);
-            if (local < COMMON_PATH_SIZE)
-                onRing.emplace_back(static_cast<Player>(seat), id, local, BotRules::PieceValue(local, multiplier));
-        }
-        piecesToConsider = std::span<const Piece>(onRing.begin(), onRing.size());
-    }
-    // A piece off the ring can be hit neither by a roll nor by a power-up.
-    const bool anyOnRing = std::any_of(piecesToConsider->begin(), piecesToConsider->end(),
-                                       [](const Piece& piece) { return piece.GlobalPosition() >= 0; });
-    if (!anyOnRing) return 0;
-
-    const PieceList enemies = GameUtilsAI::GetEnemiesWithUniqueGlobalPositions(gameState, seat);
-    // The friendly pieces only matter as obstacles in a fireball's path.
-    const bool fireballAround = std::any_of(enemies.begin(), enemies.end(), [&](const Piece& enemy) {
-        const OwnedPowerUps owned = GameUtilsAI::GetAvailablePowerUps(enemy.Seat(), gameState.PowerUps);
-        return std::find(owned.begin(), owned.end(), static_cast<int>(PowerUp::Fireball)) != owned.end();
-    });
-    const PieceList friends =
-        fireballAround ? GameUtilsAI::GetFriendlyWithUniqueGlobalPositions(gameState, seat) : PieceList{};
-    int danger = 0;
-    for (const Piece& piece : *piecesToConsider)
-        danger += CalculateDangerForPiece(piece, friends, enemies, gameState.PowerUps);
-    return danger;
-}
-
 int ScoreUtils::CalculateMoveScore(int bonusScore, int currentDanger, int futureDanger, int futureFear,
                                    int currentFear) {
     return bonusScore + 3 * (currentDanger - futureDanger) + (60 * (futureFear - currentFear)) / 100;

@@ -20,7 +20,7 @@ using testing::Float32;
 using testing::Pcm16;
 using testing::SineSamples;
 using testing::WavBytes;
-using testing::WavSpec;
+using testing::WavLayout;
 using testing::WriteFile;
 
 class AudioClipFiles : public ::testing::Test {
@@ -44,15 +44,15 @@ protected:
 TEST_F(AudioClipFiles, LoadsPcmAndFloatSamples) {
     const std::vector<float> wave = SineSamples(8000, 300, 0.05, 0.9f);
     struct {
-        WavSpec spec;
+        WavLayout layout;
         int channels;
         float tolerance;
     } cases[] = {
         {{.channels = 2, .bits = 16, .data = Pcm16(wave)}, 2, 2.0f / 32767},
         {{.formatTag = 3, .bits = 32, .data = Float32(wave)}, 1, 0},
     };
-    for (const auto& [spec, channels, tolerance] : cases) {
-        const ClipLoad load = AudioClip::LoadWav("wave", WavBytes(spec));
+    for (const auto& [layout, channels, tolerance] : cases) {
+        const ClipLoad load = AudioClip::LoadWav("wave", WavBytes(layout));
         ASSERT_TRUE(load) << load.error;
         EXPECT_EQ(load.clip->Name(), "wave");
         EXPECT_EQ(load.clip->SampleRate(), 8000);

@@ -48,7 +48,7 @@ inline int RisingCrossings(std::span<const float> s) {
 }
 
 // The fields of a WAV file, each of which a test may spoil.
-struct WavSpec {
+struct WavLayout {
     uint16_t formatTag = 1;
     uint16_t channels = 1;
     uint32_t rate = 8000;
@@ -59,7 +59,7 @@ struct WavSpec {
     bool dataFirst = false;
 };
 
-inline std::vector<std::byte> WavBytes(const WavSpec& spec) {
+inline std::vector<std::byte> WavBytes(const WavLayout& layout) {
     std::vector<std::byte> out;
     auto put = [&out](uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
@@ -70,18 +70,18 @@ inline std::vector<std::byte> WavBytes(const WavSpec& spec) {
     auto fmt = [&] {
         tag("fmt ");
         put(16, 4);
-        put(spec.formatTag, 2);
-        put(spec.channels, 2);
-        put(spec.rate, 4);
-        const uint32_t align = spec.channels * spec.bits / 8;
-        put(spec.rate * align, 4);
-        put(static_cast<uint32_t>(static_cast<int>(align) + spec.blockAlignDelta), 2);
-        put(spec.bits, 2);
+        put(layout.formatTag, 2);
+        put(layout.channels, 2);
+        put(layout.rate, 4);
+        const uint32_t align = layout.channels * layout.bits / 8;
+        put(layout.rate * align, 4);
+        put(static_cast<uint32_t>(static_cast<int>(align) + layout.blockAlignDelta), 2);
+        put(layout.bits, 2);
     };
     auto data = [&] {
         tag("data");
-        put(static_cast<uint32_t>(static_cast<int64_t>(spec.data.size()) + spec.dataSizeDelta), 4);
-        out.insert(out.end(), spec.data.begin(), spec.data.end());
+        put(static_cast<uint32_t>(static_cast<int64_t>(layout.data.size()) + layout.dataSizeDelta), 4);
+        out.insert(out.end(), layout.data.begin(), layout.data.end());
     };
     tag("RIFF");
     put(0, 4);
@@ -89,7 +89,7 @@ inline std::vector<std::byte> WavBytes(const WavSpec& spec) {
     tag("LIST");  // a chunk the reader must skip
     put(3, 4);
     put(0, 4);  // three bytes and the pad byte
-    if (spec.dataFirst) {
+    if (layout.dataFirst) {
         data();
         fmt();
     } else {

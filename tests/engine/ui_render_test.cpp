@@ -8,13 +8,13 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "render_test_support.h"
-#include "support/driver_leaks.h"
 #include "text_test_fonts.h"
 #include "ui_fixture.h"
 
 namespace engine {
 namespace {
 
+using render_test::GlTest;
 using render_test::Near;
 using render_test::Rgba;
 using text_test::TestFonts;
@@ -26,21 +26,13 @@ constexpr Color kGo = Color::FromRgba32(0x2FBF5BFF);
 constexpr Rgba kInkPixel{0x1F, 0x24, 0x47, 255};
 
 // A phone-shaped frame (half the reference resolution) on the offscreen driver, with a canvas to build on.
-class UiDrawing : public ::testing::Test {
+class UiDrawing : public GlTest {
 protected:
+    [[nodiscard]] glm::ivec2 WindowSize() const override { return {540, 960}; }
+
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = Window::Open(settings);
-        if (!opened.window) GTEST_SKIP() << "no GL ES context: " << opened.error;
-        window = std::move(opened.window);
-        renderer = std::make_unique<Renderer>(*window);
-        loop.input().InjectScreen(renderer->width(), renderer->height(), 0);
+        GlTest::SetUp();
+        if (IsSkipped()) return;
         loop.Step();
         root = &loop.scenes().ActiveScene().CreateRoot("canvas");
         root->AddComponent<Canvas>();
@@ -48,11 +40,6 @@ protected:
         RectTransform& backdrop = AddRectChild(*root, "backdrop");
         backdrop.Stretch();
         backdrop.node().AddComponent<Image>().SetColor(kInk);
-    }
-    void TearDown() override {
-        loop.scenes().Clear();
-        renderer.reset();
-        window.reset();
     }
 
     RectTransform& Box(Node& parent, std::string name, glm::vec2 centre, glm::vec2 size) {
@@ -72,25 +59,6 @@ protected:
         return label;
     }
 
-    void DrawFrame() {
-        renderer->Draw(loop.scenes());
-        pixels = renderer->ReadPixels();
-    }
-    // (x, y) in frame pixels from the top-left.
-    [[nodiscard]] Rgba At(int x, int y) const {
-        const auto i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(renderer->width()) + static_cast<std::size_t>(x)) *
-            4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-    void MaybeSave(const std::string& name) const {
-        if (const char* dir = std::getenv("LUDO_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name);
-    }
-
-    Loop loop;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    std::vector<std::uint8_t> pixels;
     Node* root = nullptr;
 };
 

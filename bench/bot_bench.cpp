@@ -85,29 +85,33 @@ void BM_TurnStartDecision(benchmark::State& bench) {
 }
 BENCHMARK(BM_TurnStartDecision)->Unit(benchmark::kMicrosecond);
 
-// The slowest single move decision met over 200 whole games.
-void BM_SlowestMoveDecisionOf200Games(benchmark::State& bench) {
+// The slowest tick met over 200 whole games. A tick holds at most one bot decision (a turn start, a move or a
+// purchase) besides the rules, so this bounds the slowest decision from above.
+void BM_SlowestTickOf200Games(benchmark::State& bench) {
     double slowestMs = 0, totalMs = 0;
-    long decisions = 0;
+    long ticks = 0;
     for (auto _ : bench) {
         for (std::uint64_t seed = 1000; seed < 1200; ++seed) {
-            PlayGame(seed, [&](const GameState& s, int face) {
-                GameState copy(s);
+            LudoLogic logic(FourBots(), seed);
+            logic.PrepareForStartingNewGame();
+            logic.StartGame();
+            for (int tick = 0; logic.CurrentRoomStatus() != LudoLogic::RoomStatus::GAME_OVER && tick < TICK_LIMIT;
+                 ++tick) {
                 const auto start = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(MoveAI::GetNextMoveAction(copy, face, 0));
+                logic.processNewSecond();
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 slowestMs = std::max(slowestMs, ms);
                 totalMs += ms;
-                ++decisions;
-            });
+                ++ticks;
+            }
         }
     }
     bench.counters["slowest_ms"] = slowestMs;
-    bench.counters["mean_us"] = decisions ? 1000.0 * totalMs / static_cast<double>(decisions) : 0.0;
-    bench.counters["decisions"] = static_cast<double>(decisions);
+    bench.counters["mean_us"] = ticks ? 1000.0 * totalMs / static_cast<double>(ticks) : 0.0;
+    bench.counters["ticks"] = static_cast<double>(ticks);
 }
-BENCHMARK(BM_SlowestMoveDecisionOf200Games)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SlowestTickOf200Games)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FourBotGame(benchmark::State& bench) {
     std::uint64_t seed = 1;

@@ -1,6 +1,7 @@
 #include "rules/randomness.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace LudoBot::Ludo {
 
@@ -84,7 +85,11 @@ int DiceRNG::randomRange(int min, int max) {
 
 float DiceRNG::randomRange(float min, float max) { return min + (max - min) * random(); }
 
-float DiceRNG::random() { return static_cast<float>(NextDouble()); }
+float DiceRNG::random() {
+    // A double just below 1 rounds up to 1.0f; keep the result inside [0, 1).
+    const auto value = static_cast<float>(NextDouble());
+    return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
+}
 
 double DiceRNG::NextDouble() {
     auto& self = Instance();
@@ -96,6 +101,11 @@ int DiceRNG::randomDie() {
     auto& self = Instance();
     self._pile.initializePile();
     return self._pile.Draw(randomInt(self._pile.size()));
+}
+
+void DiceRNG::initializePile() {
+    auto& self = Instance();
+    self._pile.initializePile();
 }
 
 void DiceRNG::setSeed(int seed) {

@@ -57,6 +57,7 @@ public:
     static float random();
     static double NextDouble();
     static int randomDie();
+    static void initializePile();  // fills the pile when it is empty
     // A negative seed seeds from the clock. Empties the pile and fills it again.
     static void setSeed(int seed);
 

@@ -79,6 +79,10 @@ TEST(Launch, AQuitSignalEndsTheGameCleanly) {
         ::dup2(log, STDERR_FILENO);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The GL driver keeps allocations past exit (see support/driver_leaks.h); a sanitizer build of the game
+        // would blame them on the game at its exit code.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         ::execl(LUDO_BINARY, LUDO_BINARY, "--data-dir", data.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -4,6 +4,9 @@
 // prices, small text, time and web helpers, and the scene lookups. Each family lives in its own file; the
 // cell arithmetic is the one the bots use.
 
+#include <span>
+#include <vector>
+
 #include "core/utils/easing.h"
 #include "core/utils/formatting.h"
 #include "core/utils/hashing.h"
@@ -28,6 +31,12 @@ struct GameUtils : LudoBot::SmartBot::GameUtils,
                    SceneLookup {
     // The fixed en-US format of numbers that arrive as text from the server.
     static const engine::NumberFormat& Culture() { return engine::NumberFormat::EnUS(); }
+
+    // Clears `target` and copies every item of `source` into it.
+    template <typename T>
+    static void bulkList(std::vector<T>& target, std::span<const T> source) {
+        target.assign(source.begin(), source.end());
+    }
 };
 
 }  // namespace core

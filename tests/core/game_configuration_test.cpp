@@ -64,3 +64,13 @@ TEST_F(StoredPreferences, AGuestNameTakesEightLowerCaseCharacters) {
     EXPECT_EQ(GameConfiguration::GenerateUserName("ABCDEF0123456"), "GUEST_abcdef01");
     EXPECT_EQ(GameConfiguration::GenerateUserName("Ab"), "GUEST_ab");
 }
+
+TEST(RecordedSteps, EachStepIsTheCannonThenForceAndRotationXyzwLittleEndianInBase64) {
+    core::User::resetLevelSteps();
+    core::User::addStep(2, 1.5f, glm::quat(1, 0, 0, 0));  // glm takes w first
+    core::User::addStep(7, 0, glm::quat(1.0f, 0.25f, 0.5f, 0.75f));
+    EXPECT_EQ(core::User::GetStepsPayload(), "AgAAwD8AAAAAAAAAAAAAAAAAAIA/,BwAAAAAAAIA+AAAAPwAAQD8AAIA/");
+
+    core::User::resetLevelSteps();
+    EXPECT_EQ(core::User::GetStepsPayload(), "");
+}

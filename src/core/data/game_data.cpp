@@ -45,7 +45,7 @@ void GameData::clear() {
 }
 
 void MainMenuData::load() {
-    auto lines = TextFiles::LoadTextFile(DataFilePath(fileName));
+    auto lines = TextFiles::LoadTextFile(DataFilePath(deviceFileName));
     bool anyRead = false;
     if (lines) {
         for (const auto& line : *lines) {
@@ -61,7 +61,7 @@ void MainMenuData::load() {
 void MainMenuData::save() {
     std::vector<std::string> lines;
     KeyValueCodec::addToTextLines(lines, VERSION_KEY, VERSION);
-    TextFiles::SaveTextFile(DataFilePath(fileName), lines, false);
+    TextFiles::SaveTextFile(DataFilePath(deviceFileName), lines, false);
 }
 
 }  // namespace core

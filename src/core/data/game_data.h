@@ -30,7 +30,7 @@ public:
 
 class MainMenuData {
 public:
-    static constexpr std::string_view fileName = "mainmenu.dat";
+    static constexpr std::string_view deviceFileName = "mainmenu.dat";
     static constexpr int VERSION = 1;
 
     int version = 0;

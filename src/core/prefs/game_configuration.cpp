@@ -98,6 +98,67 @@ StoredPreferences::DateTime GameConfiguration::FirstDailySession() {
     return StoredPreferences::ReadDateTimeFromPrefs(PreferenceKeys::FIRST_DAILY_SESSION).moment;
 }
 
+std::string GameConfiguration::ReadCreateDay() { return StoredPreferences::GetString(PreferenceKeys::CREATE_DAY, ""); }
+void GameConfiguration::SetCreateDay(std::string_view day) {
+    StoredPreferences::SetString(PreferenceKeys::CREATE_DAY, day);
+}
+
+std::string GameConfiguration::ReadCountryCode() {
+    return StoredPreferences::GetString(PreferenceKeys::COUNTRY_CODE, "");
+}
+void GameConfiguration::SaveCountryCode(std::string_view code) {
+    StoredPreferences::SetString(PreferenceKeys::COUNTRY_CODE, code);
+}
+
+std::string GameConfiguration::ReadPlayerNickname() {
+    return StoredPreferences::GetString(PreferenceKeys::PLAYER_NICKNAME, PreferenceKeys::NICKNAME_DEFAULT);
+}
+void GameConfiguration::SetPlayerNickname(std::string_view nickname) {
+    StoredPreferences::SetString(PreferenceKeys::PLAYER_NICKNAME, nickname);
+}
+
+bool GameConfiguration::ReadTargetedAdsConsent() {
+    return StoredPreferences::GetFlag(PreferenceKeys::TARGETED_ADS_CONSENT);
+}
+void GameConfiguration::SetTargetedAdsConsent(bool given) {
+    StoredPreferences::SetFlag(PreferenceKeys::TARGETED_ADS_CONSENT, given);
+}
+bool GameConfiguration::ReadFirstConsentDisplayed() {
+    return StoredPreferences::GetFlag(PreferenceKeys::FIRST_CONSENT_DISPLAYED);
+}
+void GameConfiguration::SetFirstConsentDisplayed(bool shown) {
+    StoredPreferences::SetFlag(PreferenceKeys::FIRST_CONSENT_DISPLAYED, shown);
+}
+bool GameConfiguration::ReadAdsConsentDisplayed() {
+    return StoredPreferences::GetFlag(PreferenceKeys::ADS_CONSENT_DISPLAYED);
+}
+void GameConfiguration::SetAdsConsentDisplayed(bool shown) {
+    StoredPreferences::SetFlag(PreferenceKeys::ADS_CONSENT_DISPLAYED, shown);
+}
+
+int GameConfiguration::ReadStartUpCounter() { return StoredPreferences::GetInt(PreferenceKeys::START_UP_COUNTER, 0); }
+void GameConfiguration::SetStartUpCounter(int counter) {
+    StoredPreferences::SetInt(PreferenceKeys::START_UP_COUNTER, counter);
+}
+int GameConfiguration::ReadUserAcceptedToRateApp() {
+    return StoredPreferences::GetInt(PreferenceKeys::USER_ACCEPTED_TO_RATE_APP, 0);
+}
+void GameConfiguration::SetUserAcceptedToRateApp(int accepted) {
+    StoredPreferences::SetInt(PreferenceKeys::USER_ACCEPTED_TO_RATE_APP, accepted);
+}
+int GameConfiguration::ReadLastRatePopupCounter() {
+    return StoredPreferences::GetInt(PreferenceKeys::LAST_RATE_POPUP_COUNTER, 0);
+}
+void GameConfiguration::SetLastRatePopupCounter(int counter) {
+    StoredPreferences::SetInt(PreferenceKeys::LAST_RATE_POPUP_COUNTER, counter);
+}
+int GameConfiguration::ReadNextRatePopupCounter() {
+    return StoredPreferences::GetInt(PreferenceKeys::NEXT_RATE_POPUP_COUNTER, 0);
+}
+void GameConfiguration::SetNextRatePopupCounter(int counter) {
+    StoredPreferences::SetInt(PreferenceKeys::NEXT_RATE_POPUP_COUNTER, counter);
+}
+
 void GameConfiguration::ResetForNewRun() {
     _tablesBuyins.reset();
     _createDate.clear();

@@ -45,6 +45,34 @@ public:
     static StoredPreferences::DateTime FirstDailySession();
     // "yyyy/MM/dd" of the first play, set by UpdateSessionInfo.
     static const std::string& create_date() { return _createDate; }
+    // A moment in the store; an absent or unreadable key gives now and false.
+    static StoredPreferences::StoredMoment ReadDateTimeFromPrefs(std::string_view key) {
+        return StoredPreferences::ReadDateTimeFromPrefs(key);
+    }
+    static void WriteDateTimeToPrefs(std::string_view key, StoredPreferences::DateTime moment) {
+        StoredPreferences::WriteDateTimeToPrefs(key, moment);
+    }
+
+    static std::string ReadCreateDay();
+    static void SetCreateDay(std::string_view day);
+    static std::string ReadCountryCode();
+    static void SaveCountryCode(std::string_view code);
+    static std::string ReadPlayerNickname();
+    static void SetPlayerNickname(std::string_view nickname);
+    static bool ReadTargetedAdsConsent();
+    static void SetTargetedAdsConsent(bool given);
+    static bool ReadFirstConsentDisplayed();
+    static void SetFirstConsentDisplayed(bool shown);
+    static bool ReadAdsConsentDisplayed();
+    static void SetAdsConsentDisplayed(bool shown);
+    static int ReadStartUpCounter();
+    static void SetStartUpCounter(int counter);
+    static int ReadUserAcceptedToRateApp();
+    static void SetUserAcceptedToRateApp(int accepted);
+    static int ReadLastRatePopupCounter();
+    static void SetLastRatePopupCounter(int counter);
+    static int ReadNextRatePopupCounter();
+    static void SetNextRatePopupCounter(int counter);
 
     // Drops the cached buy-ins and the run's session values (tests; a new run).
     static void ResetForNewRun();

@@ -21,7 +21,7 @@ std::shared_ptr<const engine::AudioClip> SoundClips::Find(const std::string& nam
     if (found == _clips.end()) found = _clips.emplace(name, Load(name)).first;
     if (found->second) return found->second;
     std::string report = std::string(what) + " " + name;
-    if (_reported.insert(report).second) engine::Log::Warning(LOG_SOURCE, "Unable to play {0}", report);
+    if (_reported.insert(report).second) engine::Log::Error(LOG_SOURCE, "Unable to play {0}", report);
     return nullptr;
 }
 

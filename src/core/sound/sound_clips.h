@@ -22,7 +22,7 @@ public:
     // Clips named by their event or variant name; a later clip of a name already held is ignored.
     void Add(std::span<const std::shared_ptr<const engine::AudioClip>> clips);
 
-    // The clip of `name`, or none after the warning "Unable to play <what> <name>" (once per name and what).
+    // The clip of `name`, or none after the error "Unable to play <what> <name>" (once per name and what).
     std::shared_ptr<const engine::AudioClip> Find(const std::string& name, std::string_view what);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "core/sound/sound_output.h"
 #include "core/utils/scene_lookup.h"
@@ -80,8 +81,12 @@ void SoundManager::PlayNow(std::string_view eventName) {
     const std::string clipName = variants.ClipFor(eventName, param1, rng());
     const auto clip = clips.Find(clipName, "sound");
     if (!clip) return;
-    pool_index = (pool_index + 1) % POOL_SIZE;
-    engine::AudioSource& source = *pool[pool_index];
+    engine::AudioSource* taken = std::exchange(_preSource, nullptr);
+    if (!taken) {
+        pool_index = (pool_index + 1) % POOL_SIZE;
+        taken = pool[pool_index].get();
+    }
+    engine::AudioSource& source = *taken;
     source.SetClip(clip);
     source.SetPitch(1);
     source.SetVolume(1);

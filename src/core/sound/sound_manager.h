@@ -83,6 +83,9 @@ public:
     [[nodiscard]] float masterVolume() const { return master_volume; }
     // 50 ms on the vibrator when vibration is on.
     void vibrate();
+    // The next effect plays on `source` instead of the pool, once. The caller keeps the source alive until
+    // then.
+    void setPreSource(engine::AudioSource* source) { _preSource = source; }
 
     // Raised by the animated counter while it counts: the pitch step of its count-up sounds.
     float countup_pitch = 0;
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<engine::AudioSource> loop;
     std::array<std::unique_ptr<engine::AudioSource>, POOL_SIZE> pool;
     std::size_t pool_index = POOL_SIZE - 1;
+    engine::AudioSource* _preSource = nullptr;
 
     std::vector<std::shared_ptr<const engine::AudioClip>> waveforms;
     SoundClips clips;

@@ -19,4 +19,12 @@ void Vibration::Vibrate(int milliseconds) {
     if (const auto vibrator = Installed()) vibrator->Vibrate(milliseconds);
 }
 
+void Vibration::Vibrate(std::span<const std::int64_t> pattern, int repeat) {
+    if (const auto vibrator = Installed()) vibrator->VibratePattern(pattern, repeat);
+}
+
+void Vibration::Cancel() {
+    if (const auto vibrator = Installed()) vibrator->Cancel();
+}
+
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
@@ -26,6 +27,17 @@ struct SceneLookup {
     // The search is always recursive, whatever `recursive` says.
     static engine::Node* find(const engine::Node& node, std::string_view name, bool /*recursive*/ = true) {
         return node.Find(name);
+    }
+
+    // Rewinds every animator on `node` to the first frame of its current state and holds it there (speed 0)
+    // until someone plays it again with a speed.
+    static void stopAndResetAnimation(engine::Node& node) {
+        for (engine::Component* component : node.Components()) {
+            auto* animator = dynamic_cast<engine::Animator*>(component);
+            if (animator == nullptr) continue;
+            animator->Play(animator->CurrentStateName(), 0);
+            animator->SetSpeed(0);
+        }
     }
 
     // The camera's screen point of `world`, scaled to the canvas and taken relative to the canvas centre, in

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] static std::string SystemLanguage();
     // The language part of one locale name, as above.
     [[nodiscard]] static std::string LanguageOfLocale(std::string_view locale);
+    // The English name of the user's language ("English", "French"), as servers are told it.
+    [[nodiscard]] static std::string SystemLanguageName() { return LanguageName(SystemLanguage()); }
+    // The English name of a lower-case language code; "Unknown" for a code not listed.
+    [[nodiscard]] static std::string LanguageName(std::string_view code);
 
     // The window tells its size whenever it changes.
     void SetScreenSize(int width, int height) {

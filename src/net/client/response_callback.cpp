@@ -1,0 +1,94 @@
+#include "net/client/response_callback.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace net {
+namespace {
+constexpr std::string_view kLog = "KelmResponseCallback";
+}
+
+void KelmResponseCallback::addListener(ISocketListener* listener) {
+    if (listener == nullptr) return;
+    std::size_t total = 0;
+    {
+        std::lock_guard lock(_listenersLock);
+        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) return;
+        listeners.push_back(listener);
+        total = listeners.size();
+    }
+    engine::Log::Info(kLog, "----------------------------- added [{}] TOTAL listeners: {}", listener->getDesc(), total);
+}
+
+void KelmResponseCallback::removeListener(ISocketListener* listener) {
+    std::size_t total = 0;
+    {
+        std::lock_guard lock(_listenersLock);
+        auto found = std::find(listeners.begin(), listeners.end(), listener);
+        if (found == listeners.end()) return;
+        listeners.erase(found);
+        total = listeners.size();
+    }
+    engine::Log::Info(kLog, "----------------------------- removed [{}] TOTAL listeners: {}", listener->getDesc(),
+                      total);
+}
+
+std::size_t KelmResponseCallback::listenerCount() const {
+    std::lock_guard lock(_listenersLock);
+    return listeners.size();
+}
+
+void KelmResponseCallback::addToList(PackagePtr pack) {
+    std::lock_guard lock(_queueLock);
+    packs.push_back(std::move(pack));
+}
+
+PackagePtr KelmResponseCallback::TakeOldest() {
+    std::lock_guard lock(_queueLock);
+    if (packs.empty()) return nullptr;
+    PackagePtr oldest = std::move(packs.front());
+    packs.pop_front();
+    return oldest;
+}
+
+void KelmResponseCallback::dispatchPacks(const std::function<bool()>& stillRunning) {
+    std::vector<ISocketListener*> snapshot;
+    {
+        std::lock_guard lock(_listenersLock);
+        snapshot = listeners;
+    }
+    if (snapshot.empty()) return;  // the records wait for the next scene's listener
+    while (PackagePtr pack = TakeOldest()) {
+        const std::uint8_t code = pack->getTypeCode();
+        for (ISocketListener* listener : snapshot) {
+            const KelmClientResponseCallback& handler = listener->getCallbacks()[code];
+            if (!handler) {
+                engine::Log::Error(kLog, "----------------------------- package NOT processed {}", pack->ToString());
+                continue;
+            }
+            if (const auto* profile = dynamic_cast<const IKelmPlayerProfileInfo*>(pack.get())) {
+                engine::Log::Info(kLog, ">>> ProfileInfo: {}", profile->GetDescription());
+            }
+            handler(pack);
+            if (stillRunning && !stillRunning()) return;
+        }
+    }
+}
+
+void KelmResponseCallback::clearAllCallbackPacks() {
+    std::lock_guard lock(_queueLock);
+    packs.clear();
+}
+
+void KelmResponseCallback::clearAll() {
+    onDisconnected.DisconnectAll();
+    clearAllCallbackPacks();
+}
+
+std::size_t KelmResponseCallback::queuedCount() const {
+    std::lock_guard lock(_queueLock);
+    return packs.size();
+}
+
+}  // namespace net

@@ -22,7 +22,7 @@ namespace detail {
 // One transfer as both sides see it. The worker fills `response` and then sets `done` (release); the caller
 // reads the response only after seeing `done` (acquire).
 struct WebTransfer {
-    WebRequestSpec spec;
+    WebRequestOptions options;
     WebResponse response;
     std::atomic<bool> done{false};
     std::atomic<bool> cancelled{false};
@@ -182,7 +182,7 @@ std::size_t WebClient::Worker::OnBody(char* data, std::size_t size, std::size_t 
     auto* a = static_cast<Active*>(user);
     const std::size_t bytes = size * count;
     auto& body = a->transfer->response.body;
-    if (body.size() + bytes > a->transfer->spec.maxBodyBytes) {
+    if (body.size() + bytes > a->transfer->options.maxBodyBytes) {
         a->tooLarge = true;
         return 0;  // stops the transfer
     }
@@ -191,7 +191,7 @@ std::size_t WebClient::Worker::OnBody(char* data, std::size_t size, std::size_t 
 }
 
 bool WebClient::Worker::Configure(Active& a) {
-    const WebRequestSpec& spec = a.transfer->spec;
+    const WebRequestOptions& options = a.transfer->options;
     CURL* easy = a.easy;
     bool ok = true;
     auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
@@ -200,7 +200,7 @@ bool WebClient::Worker::Configure(Active& a) {
     set(CURLOPT_NOSIGNAL, 1L);
     // Threads still resolving a name are left to finish on their own, so a stop never waits for them.
     set(CURLOPT_QUICK_EXIT, 1L);
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeout.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 0L);  // followed by hand, each hop checked
@@ -208,15 +208,15 @@ bool WebClient::Worker::Configure(Active& a) {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     // A proxy from the environment must not see loopback traffic.
     set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxBodyBytes));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     set(CURLOPT_WRITEFUNCTION, &Worker::OnBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&a));
     set(CURLOPT_ERRORBUFFER, a.errorText);
-    if (spec.form) {
+    if (options.form) {
         // The whole form goes at once, without waiting for a "100 Continue".
         a.headers = curl_slist_append(nullptr, "Expect:");
         set(CURLOPT_HTTPHEADER, a.headers);
-        const std::string body = WebFormBody(*spec.form);
+        const std::string body = WebFormBody(*options.form);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         set(CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
@@ -229,7 +229,7 @@ void WebClient::Worker::Start(std::shared_ptr<detail::WebTransfer> transfer) {
         return;
     }
     UrlHandle url;
-    if (auto refusal = CheckUrl(transfer->spec.url, url)) {  // checked by Send already; kept for redirects' sake
+    if (auto refusal = CheckUrl(transfer->options.url, url)) {  // checked by Send already; kept for redirects' sake
         transfer->Finish(WebStatus::ConnectionError, *refusal);
         return;
     }
@@ -270,14 +270,15 @@ void WebClient::Worker::Completed(CURL* easy, CURLcode result) {
     auto* a = static_cast<Active*>(user);
     if (a == nullptr) return;
     WebResponse& response = a->transfer->response;
-    const WebRequestSpec& spec = a->transfer->spec;
+    const WebRequestOptions& options = a->transfer->options;
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     response.httpCode = code;
 
     if (result != CURLE_OK) {
         if (a->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-            End(a, WebStatus::DataProcessingError, fmt::format("the reply is larger than {} bytes", spec.maxBodyBytes));
+            End(a, WebStatus::DataProcessingError,
+                fmt::format("the reply is larger than {} bytes", options.maxBodyBytes));
         } else if (result == CURLE_BAD_CONTENT_ENCODING) {
             End(a, WebStatus::DataProcessingError, curl_easy_strerror(result));
         } else {
@@ -285,11 +286,11 @@ void WebClient::Worker::Completed(CURL* easy, CURLcode result) {
         }
         return;
     }
-    if (code >= 300 && code < 400 && !spec.form) {
+    if (code >= 300 && code < 400 && !options.form) {
         char* location = nullptr;
         curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
         if (location != nullptr) {
-            if (a->redirects >= spec.maxRedirects) {
+            if (a->redirects >= options.maxRedirects) {
                 End(a, WebStatus::ConnectionError, "too many redirects");
                 return;
             }
@@ -306,7 +307,7 @@ void WebClient::Worker::Completed(CURL* easy, CURLcode result) {
         End(a, WebStatus::ProtocolError, fmt::format("HTTP {}", code));
         return;
     }
-    if (spec.decodeImage) {
+    if (options.decodeImage) {
         const auto& body = response.body;
         const auto* bytes = reinterpret_cast<const stbi_uc*>(body.data());
         const int length = static_cast<int>(std::min<std::size_t>(body.size(), std::size_t{1} << 30));
@@ -407,14 +408,14 @@ WebClient::~WebClient() {
     if (_worker->thread.joinable()) _worker->thread.join();
 }
 
-WebRequest WebClient::Send(WebRequestSpec spec) {
+WebRequest WebClient::Send(WebRequestOptions options) {
     GlobalInit();
     auto transfer = std::make_shared<detail::WebTransfer>();
-    transfer->response.url = spec.url;
-    transfer->spec = std::move(spec);
+    transfer->response.url = options.url;
+    transfer->options = std::move(options);
     transfer->worker = _worker;
-    if (auto refusal = WebUrlRefusal(transfer->spec.url)) {
-        Log::Warning(LOG_SOURCE, "refusing {0}: {1}", transfer->spec.url, *refusal);
+    if (auto refusal = WebUrlRefusal(transfer->options.url)) {
+        Log::Warning(LOG_SOURCE, "refusing {0}: {1}", transfer->options.url, *refusal);
         transfer->Finish(WebStatus::ConnectionError, *refusal);
         return WebRequest(std::move(transfer));
     }
@@ -435,19 +436,19 @@ WebRequest WebClient::Send(WebRequestSpec spec) {
 }
 
 WebRequest WebClient::Post(std::string url, WebForm form, std::chrono::milliseconds timeout) {
-    WebRequestSpec spec;
-    spec.url = std::move(url);
-    spec.form = std::move(form);
-    spec.timeout = timeout;
-    return Send(std::move(spec));
+    WebRequestOptions options;
+    options.url = std::move(url);
+    options.form = std::move(form);
+    options.timeout = timeout;
+    return Send(std::move(options));
 }
 
 WebRequest WebClient::Get(std::string url, std::chrono::milliseconds timeout, bool decodeImage) {
-    WebRequestSpec spec;
-    spec.url = std::move(url);
-    spec.timeout = timeout;
-    spec.decodeImage = decodeImage;
-    return Send(std::move(spec));
+    WebRequestOptions options;
+    options.url = std::move(url);
+    options.timeout = timeout;
+    options.decodeImage = decodeImage;
+    return Send(std::move(options));
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ struct WebResponse {
     std::string url;                   // the address asked for
 };
 
-struct WebRequestSpec {
+struct WebRequestOptions {
     std::string url;
     std::optional<WebForm> form;  // a POST of these fields when set, else a GET
     std::chrono::milliseconds timeout{15000};
@@ -105,7 +105,7 @@ public:
 
     // Starts a transfer (the worker thread starts with the first). A refused address gives a handle that is
     // already done.
-    [[nodiscard]] WebRequest Send(WebRequestSpec spec);
+    [[nodiscard]] WebRequest Send(WebRequestOptions options);
     [[nodiscard]] WebRequest Post(std::string url, WebForm form, std::chrono::milliseconds timeout);
     [[nodiscard]] WebRequest Get(std::string url, std::chrono::milliseconds timeout, bool decodeImage = false);
 

@@ -22,7 +22,15 @@ inline constexpr std::string_view TEST_SETTINGS =
     "game_file_suffix=g-tail\n"
     "store_page_prefix=market://details?id=\n"
     "store_id=test.store.id\n"
-    "group_page_url=https://group.test/page\n";
+    "group_page_url=https://group.test/page\n"
+    // Nothing listens on port 1 of loopback: a scene that starts the connection owner fails its start-up
+    // request at once.
+    "endpoint=http://127.0.0.1:1/ludo/gate\n"
+    "stream_shift=41\n"
+    "identify_prefix=i-head\n"
+    "identify_separator=~\n"
+    "http_signature_suffix=f-tail\n"
+    "http_reply_key=testreplykey\n";
 
 class CoreTest : public ::testing::Test {
 protected:

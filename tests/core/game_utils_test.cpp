@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -176,6 +177,10 @@ TEST_F(ClockedUtils, TimeComesFromTheEnginesClock) {
     clock.Advance(hours(6));
     EXPECT_EQ(GameUtils::GetDayTime(), core::DayTime::EVENING);
     EXPECT_EQ(GameUtils::UnixTimeStampToDateTime(1.5), system_clock::time_point(milliseconds(1500)));
+    // Times from outside beyond the calendar's range are held at its edge, not overflowed.
+    EXPECT_EQ(GameUtils::UnixTimeStampToDateTime(1e300), GameUtils::UnixTimeStampToDateTime(9.0e9));
+    EXPECT_GT(GameUtils::UnixTimeStampToDateTime(1e300), GameUtils::UnixTimeStampToDateTime(4.0e9));
+    EXPECT_EQ(GameUtils::UnixTimeStampToDateTime(std::nan("")), system_clock::time_point());
 
     if (savedZone) {
         ::setenv("TZ", previous.c_str(), 1);

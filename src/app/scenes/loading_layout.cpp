@@ -1,10 +1,12 @@
-// The loading scene: the start-up component first, the sound manager (which keeps itself across loads), and
-// the loading screen: the game's title over the ink ground, the progress text and a rounded bar under it.
+// The loading scene: the start-up component first, the sound manager and the connection owner (which keep
+// themselves across loads), and the loading screen: the game's title over the ink ground, the progress text
+// and a rounded bar under it.
 #include "app/scenes/layout_parts.h"
 #include "app/scenes/scene_list.h"
 #include "core/sound/sound_manager.h"
 #include "core/startup/initialize_app.h"
 #include "core/startup/loading.h"
+#include "net/client/app_connection.h"
 
 namespace app {
 
@@ -30,6 +32,8 @@ void BuildLoadingScene(engine::Scene& scene, const SceneContext& context) {
     // Wakes first, so the registry exists before anything else asks for it.
     scene.CreateRoot("Start").AddComponent<core::InitializeApp>();
     scene.CreateRoot(std::string(core::SoundManager::OBJECT_NAME)).AddComponent<core::SoundManager>();
+    // The connection owner keeps itself across loads and sends the start-up request at once.
+    scene.CreateRoot("--CONNECTION--").AddComponent<net::AppConnection>();
 
     engine::Node& canvas = layout::ScreenCanvas(scene, "LoadingCanvas");
     layout::Plain(layout::Fill(canvas, "Background"), Palette::Ink);

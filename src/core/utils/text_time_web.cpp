@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include <utf8cpp/utf8.h>
@@ -41,6 +42,11 @@ std::optional<unsigned> ParseHexUnit(std::string_view four) {
 }  // namespace
 
 TextTimeWeb::DateTime TextTimeWeb::UnixTimeStampToDateTime(double seconds) {
+    // The calendar counts nanoseconds in 64 bits, about 292 years either side of 1970: a time beyond that (or
+    // no number at all) from outside is held at the edge rather than overflowing.
+    constexpr double LIMIT = 9.0e9;
+    if (std::isnan(seconds)) seconds = 0;
+    seconds = std::clamp(seconds, -LIMIT, LIMIT);
     return DateTime{} + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(seconds));
 }
 

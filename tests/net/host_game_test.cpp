@@ -354,6 +354,7 @@ TEST_F(HostBotTest, ThreeThreadsShareOneHost) {
     std::atomic<bool> done{false};
     std::atomic<int> seconds{0};
     std::atomic<int> pings{0};
+    std::atomic<int> handled{0};
     const auto shifted = [](net::Bytes package) {
         for (auto& b : package) b = static_cast<std::uint8_t>(b + SHIFT);
         return package;
@@ -364,6 +365,9 @@ TEST_F(HostBotTest, ThreeThreadsShareOneHost) {
             clock.Advance(std::chrono::seconds(1));
             Drain();
             ++seconds;
+            // Board time moves on only once the person has had this second to act, however the threads are
+            // scheduled.
+            while (handled.load() != seconds.load()) std::this_thread::yield();
         }
         done.store(true);
     });
@@ -385,6 +389,7 @@ TEST_F(HostBotTest, ThreeThreadsShareOneHost) {
             auto move = shifted(net::PackageFormatter::make(RF::PLAYER_MADE_DECISION, MOVE, piece, std::uint8_t{0}));
             host->processPackageFromClient(move);
             piece = static_cast<std::uint8_t>(piece % 4 + 1);
+            handled.store(sent);
         }
     });
     while (!done.load()) {

@@ -54,6 +54,31 @@ TEST_F(WireParser, FixedFieldsAreBigEndianAndDoublesLittleEndian) {
     EXPECT_EQ(online.utfString, "x");
 }
 
+TEST_F(WireParser, FieldsArriveInTheOrderTheirParserLists) {
+    // The u32 comes first on the wire although the byte is declared first.
+    RequestUintAndByte uintFirst;
+    uintFirst.reset();
+    for (std::uint8_t b : Bytes{0x00, 0x00, 0x01, 0x2C, 7}) uintFirst.populate(b);
+    EXPECT_EQ(uintFirst.uintValue, 300u);
+    EXPECT_EQ(uintFirst.byteValue, 7);
+    EXPECT_EQ(uintFirst.getTargetSize(), 5u);
+
+    const auto& dice = ReadOne<Request5Short>(
+        reader, Fixed(F::REVEAL_ALL_DICE, {0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x01, 0x00, 0xFF, 0xFF}));
+    EXPECT_EQ(dice.shortValue1, 1);
+    EXPECT_EQ(dice.shortValue3, 3);
+    EXPECT_EQ(dice.shortValue4, 256);
+    EXPECT_EQ(dice.shortValue5, 65535);
+}
+
+TEST_F(WireParser, TextPayloadEndingInsideADoubleLeavesItAtZero) {
+    EXPECT_EQ(ReadOne<RequestDoubleAndString>(reader, Dynamic(F::FRIEND_ONLINE, THOUSAND)).doubleValue, 1000.0);
+    // Three of its eight bytes: no value from part of them, and none left from the package before.
+    const auto& cut = ReadOne<RequestDoubleAndString>(reader, Dynamic(F::FRIEND_ONLINE, {0x00, 0x40, 0x8F}));
+    EXPECT_EQ(cut.doubleValue, 0.0);
+    EXPECT_EQ(cut.utfString, "");
+}
+
 TEST_F(WireParser, GameOverReadsEveryField) {
     const Bytes payload{1, 2, 0x01, 0x02, 0x03, 0x04, 5,    6,    0x00, 0x00, 0x10, 0x00,
                         9, 8, 7,    6,    0x00, 0x01, 0x00, 0x02, 0x01, 0x00, 0xFF, 0xFF};

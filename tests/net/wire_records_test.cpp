@@ -220,6 +220,23 @@ TEST_F(WireRecords, SeatRecordsReadTheSeatText) {
     EXPECT_EQ(enter.data.dice_costume, 4);
 }
 
+TEST_F(WireRecords, RecordsOfOneShapeAreToldApartByType) {
+    const PackagePtr leave =
+        std::make_shared<KelmPlayerLeaveDTO>(ReadOne<Request1Byte>(reader, Fixed(F::PLAYER_LEAVE_ROOM, {2})));
+    EXPECT_EQ(std::dynamic_pointer_cast<KelmPlayerDisconnectedDTO>(leave), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<KelmPlayerLeaveDTO>(leave), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<KelmPlayerLeaveDTO>(leave)->slot, 2);
+    EXPECT_EQ(leave->ToString(), "13:KelmPlayerLeaveDTO");
+
+    // Diamonds are coins under another name; experience is not.
+    const PackagePtr diamonds = std::make_shared<KelmDiamondsDTO>(
+        ReadOne<RequestByteAndDouble>(reader, Fixed(F::PLAYER_PROFILE_DOUBLE, {1, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F})));
+    ASSERT_NE(std::dynamic_pointer_cast<KelmCoinsDTO>(diamonds), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<KelmCoinsDTO>(diamonds)->amount, 1.0);
+    EXPECT_EQ(std::dynamic_pointer_cast<KelmXPDTO>(diamonds), nullptr);
+    EXPECT_EQ(diamonds->getName(), "KelmDiamondsDTO");
+}
+
 TEST_F(WireRecords, NamesForTheLog) {
     const std::string names[] = {
         Read<KelmErrorDTO, Request1Byte>(Fixed(F::NOTIFY_ERROR, {3})).getName(),

@@ -83,13 +83,9 @@ int CompareScores(double a, double b) {
 
 }  // namespace
 
-// --- base and profile ---
+// --- base ---
 
 std::string KelmServerPackageBaseDTO::ToString() const { return fmt::format("{0}:{1}", type, getName()); }
-
-std::string KelmPellicDTO::GetDescription() const { return fmt::format("{0}:{1}", getName(), amount); }
-
-std::string KelmWalletDTO::GetDescription() const { return fmt::format("{0}:{1}", getName(), wallet); }
 
 // --- rooms and games ---
 

@@ -3,6 +3,7 @@
 
 #include "net/wire/records_account.h"
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
 #include "net/wire/records_game.h"
 #include "net/wire/records_profile.h"
 #include "net/wire/records_social.h"

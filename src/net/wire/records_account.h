@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
 #include "net/wire/requests.h"
 
 namespace net {
@@ -56,64 +57,48 @@ public:
     std::string description;  // the reason's name, or its decimal digits when it has none
 };
 
-class KelmPurchaseResultDTO : public KelmServerPackageBaseDTO {
+struct KelmPurchaseResultFields {
+    std::uint8_t result = 0;
+};
+// A class rather than an alias, as the TCP client declares it ahead.
+class KelmPurchaseResultDTO : public CopiedRecord<"KelmPurchaseResultDTO", Request1Byte, KelmPurchaseResultFields,
+                                                  Copy<&KelmPurchaseResultFields::result, &Request1Byte::byteValue>> {
 public:
-    explicit KelmPurchaseResultDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), result(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPurchaseResultDTO"; }
-
-    std::uint8_t result;
+    using CopiedRecordOn::CopiedRecordOn;
 };
 
-class KelmPurchaseTokenDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmPurchaseTokenDTO(const RequestUint& request)
-        : KelmServerPackageBaseDTO(request), amount(request.uintValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPurchaseTokenDTO"; }
-
-    std::uint32_t amount;
+struct AmountField {
+    std::uint32_t amount = 0;
 };
-
-class KelmPokePlayerDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmPokePlayerDTO(const RequestUint& request)
-        : KelmServerPackageBaseDTO(request), amount(request.uintValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPokePlayerDTO"; }
-
-    std::uint32_t amount;
-};
+template <RecordName NAME>
+using UintRecord = CopiedRecord<NAME, RequestUint, AmountField, Copy<&AmountField::amount, &RequestUint::uintValue>>;
+using KelmPurchaseTokenDTO = UintRecord<"KelmPurchaseTokenDTO">;
+using KelmPokePlayerDTO = UintRecord<"KelmPokePlayerDTO">;
 
 // The number of the lowest set bit of `mask` (0 to 31), 0 when no bit is set.
 int LowestSetBit(std::uint32_t mask);
 
-class KelmAchievementGrantedGroup1TDO : public KelmServerPackageBaseDTO {
+// An achievement granted: the bit mask of one group and its lowest granted achievement.
+template <RecordName NAME>
+class AchievementGrantedRecord : public KelmServerPackageBaseDTO {
 public:
-    explicit KelmAchievementGrantedGroup1TDO(const RequestUint& request)
+    explicit AchievementGrantedRecord(const RequestUint& request)
         : KelmServerPackageBaseDTO(request), achievement(request.uintValue), index(LowestSetBit(achievement)) {}
-    [[nodiscard]] std::string getName() const override { return "KelmAchievementGrantedGroup1DTO"; }
+    [[nodiscard]] std::string getName() const override { return NAME.text(); }
 
     std::uint32_t achievement;  // bit mask
     int index;                  // the lowest granted achievement
 };
 
-class KelmAchievementGrantedGroup2TDO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmAchievementGrantedGroup2TDO(const RequestUint& request)
-        : KelmServerPackageBaseDTO(request), achievement(request.uintValue), index(LowestSetBit(achievement)) {}
-    [[nodiscard]] std::string getName() const override { return "KelmAchievementGrantedGroup2DTO"; }
+using KelmAchievementGrantedGroup1TDO = AchievementGrantedRecord<"KelmAchievementGrantedGroup1DTO">;
+using KelmAchievementGrantedGroup2TDO = AchievementGrantedRecord<"KelmAchievementGrantedGroup2DTO">;
 
-    std::uint32_t achievement;
-    int index;
-};
-
-class KelmServerInfoMessageDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmServerInfoMessageDTO(const RequestString& request)
-        : KelmServerPackageBaseDTO(request), message(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmServerInfoMessageDTO(" + message + ")"; }
-
+struct KelmServerInfoMessageFields {
     std::string message;
 };
+using KelmServerInfoMessageDTO =
+    CopiedRecord<"KelmServerInfoMessageDTO", RequestString, KelmServerInfoMessageFields,
+                 CopyShown<&KelmServerInfoMessageFields::message, &RequestString::utfString>>;
 
 // Throws PackageError when the count is not a decimal whole number.
 class KelmOnlinePlayersDTO : public KelmServerPackageBaseDTO {

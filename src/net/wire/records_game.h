@@ -9,6 +9,7 @@
 
 #include "net/wire/bytes.h"
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
 #include "net/wire/requests.h"
 #include "rules/game_state.h"
 
@@ -61,167 +62,148 @@ public:
     std::array<std::uint8_t, 6> rank{};
 };
 
-class KelmDieStreakDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmDieStreakDTO(const RequestByteShort& request)
-        : KelmServerPackageBaseDTO(request), counter(request.ushortValue), die(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmDieStreakDTO"; }
+// The records of one value of a Request1Byte, each under its own name.
+template <RecordName NAME, auto FIELD>
+using ByteRecord = CopiedRecord<NAME, Request1Byte, typename wirefields::MemberOf<decltype(FIELD)>::Class,
+                                Copy<FIELD, &Request1Byte::byteValue>>;
 
-    std::uint16_t counter;
-    std::uint8_t die;
+struct SlotField {
+    std::uint8_t slot = 0;
+};
+struct TurnField {
+    std::uint8_t turn = 0;
+};
+struct SecondsField {
+    std::uint8_t seconds = 0;
+};
+struct TotalField {
+    std::uint8_t total = 0;
 };
 
-class KelmPlayerEnterDTO : public KelmServerPackageBaseDTO {
+using KelmPlayerLeaveDTO = ByteRecord<"KelmPlayerLeaveDTO", &SlotField::slot>;
+using KelmPlayerDisconnectedDTO = ByteRecord<"KelmPlayerDisconnectedDTO", &SlotField::slot>;
+using KelmAddDieToPlayerDTO = ByteRecord<"KelmAddDieToPlayerDTO", &SlotField::slot>;
+using KelmSetTurnDTO = ByteRecord<"KelmSetTurnDTO", &TurnField::turn>;
+using KelmExperiencePowerupDTO = ByteRecord<"KelmExperiencePowerupDTO", &TurnField::turn>;
+using KelmSecondsLeftDTO = ByteRecord<"KelmSecondsLeftDTO", &SecondsField::seconds>;
+using KelmStartingGameCountDownDTO = ByteRecord<"KelmStartingGameCountDownDTO", &SecondsField::seconds>;
+using KelmConfirmPlayAgainDTO = ByteRecord<"KelmConfirmPlayAgainDTO", &TotalField::total>;
+
+struct KelmForceStartFields {
+    std::uint8_t total = 0;
+    std::uint8_t slot = 0;
+};
+using KelmForceStartDTO = CopiedRecord<"KelmForceStartDTO", Request2Byte, KelmForceStartFields,
+                                       Copy<&KelmForceStartFields::total, &Request2Byte::byteValue2>,
+                                       Copy<&KelmForceStartFields::slot, &Request2Byte::byteValue>>;
+
+struct KelmDecisionRejectedFields {
+    std::uint8_t turn = 0;    // the room status
+    std::uint8_t reason = 0;  // a DECISION_REJECTED_REASON_ code
+};
+using KelmDecisionRejectedDTO = CopiedRecord<"KelmDecisionRejectedDTO", Request2Byte, KelmDecisionRejectedFields,
+                                             Copy<&KelmDecisionRejectedFields::turn, &Request2Byte::byteValue>,
+                                             Copy<&KelmDecisionRejectedFields::reason, &Request2Byte::byteValue2>>;
+
+struct KelmPopupDieFields {
+    std::uint8_t slot = 0;
+    std::uint8_t die = 0;
+};
+using KelmPopupDieDTO = CopiedRecord<"KelmPopupDieDTO", Request2Byte, KelmPopupDieFields,
+                                     Copy<&KelmPopupDieFields::slot, &Request2Byte::byteValue>,
+                                     Copy<&KelmPopupDieFields::die, &Request2Byte::byteValue2>>;
+
+struct KelmAutoPlayFields {
+    std::uint8_t active = 0;
+    std::uint8_t slot = 0;
+};
+using KelmAutoPlayDTO = CopiedRecord<"KelmAutoPlayDTO", Request2Byte, KelmAutoPlayFields,
+                                     Copy<&KelmAutoPlayFields::active, &Request2Byte::byteValue2>,
+                                     Copy<&KelmAutoPlayFields::slot, &Request2Byte::byteValue>>;
+
+struct KelmBuyPowerupResultFields {
+    static constexpr std::uint8_t ERROR_POWERUP_NONE_SUCCESS = 0;
+    static constexpr std::uint8_t ERROR_POWERUP_OUTSIDE_LIST = 1;
+    static constexpr std::uint8_t ERROR_INSUFFICIENT_FUNDS = 2;
+    static constexpr std::uint8_t ERROR_LOGIC_NOT_ALLOWED = 3;
+
+    std::uint8_t powerup = 0;
+    std::uint8_t result = 0;
+};
+using KelmBuyPowerupResultDTO = CopiedRecord<"KelmBuyPowerupResultDTO", Request2Byte, KelmBuyPowerupResultFields,
+                                             Copy<&KelmBuyPowerupResultFields::powerup, &Request2Byte::byteValue>,
+                                             Copy<&KelmBuyPowerupResultFields::result, &Request2Byte::byteValue2>>;
+
+struct KelmEmoticonFields {
+    std::uint8_t slot = 0;
+    std::uint8_t icon = 0;
+    std::uint8_t extra = 0;
+};
+using KelmEmoticonDTO = CopiedRecord<"KelmEmoticonDTO", Request3Byte, KelmEmoticonFields,
+                                     Copy<&KelmEmoticonFields::slot, &Request3Byte::byteValue>,
+                                     Copy<&KelmEmoticonFields::icon, &Request3Byte::byteValue2>,
+                                     Copy<&KelmEmoticonFields::extra, &Request3Byte::byteValue3>>;
+
+struct KelmDieStreakFields {
+    std::uint16_t counter = 0;
+    std::uint8_t die = 0;
+};
+using KelmDieStreakDTO = CopiedRecord<"KelmDieStreakDTO", RequestByteShort, KelmDieStreakFields,
+                                      Copy<&KelmDieStreakFields::counter, &RequestByteShort::ushortValue>,
+                                      Copy<&KelmDieStreakFields::die, &RequestByteShort::byteValue>>;
+
+struct KelmTicketsWonInGameFields {
+    std::uint16_t total = 0;
+    std::uint8_t slot = 0;
+};
+using KelmTicketsWonInGameDTO = CopiedRecord<"KelmTicketsWonInGameDTO", RequestByteShort, KelmTicketsWonInGameFields,
+                                             Copy<&KelmTicketsWonInGameFields::total, &RequestByteShort::ushortValue>,
+                                             Copy<&KelmTicketsWonInGameFields::slot, &RequestByteShort::byteValue>>;
+
+struct KelmGamesAvailabilityFields {
+    std::uint8_t mode = 0;
+    std::uint16_t buyin = 0;
+    std::uint16_t available = 0;
+    std::uint16_t total = 0;
+};
+using KelmGamesAvailabilityDTO =
+    CopiedRecord<"KelmGamesAvailabilityDTO", RequestByteShortShortAndShort, KelmGamesAvailabilityFields,
+                 Copy<&KelmGamesAvailabilityFields::mode, &RequestByteShortShortAndShort::byteValue>,
+                 Copy<&KelmGamesAvailabilityFields::buyin, &RequestByteShortShortAndShort::shortValue1>,
+                 Copy<&KelmGamesAvailabilityFields::available, &RequestByteShortShortAndShort::shortValue2>,
+                 Copy<&KelmGamesAvailabilityFields::total, &RequestByteShortShortAndShort::shortValue3>>;
+
+struct KelmBreakTimeStatusFields {
+    std::uint8_t status = 0;
+    std::uint32_t seconds = 0;
+};
+using KelmBreakTimeStatusDTO = CopiedRecord<"KelmBreakTimeStatusDTO", RequestByteAndUint, KelmBreakTimeStatusFields,
+                                            Copy<&KelmBreakTimeStatusFields::status, &RequestByteAndUint::byteValue>,
+                                            Copy<&KelmBreakTimeStatusFields::seconds, &RequestByteAndUint::uintValue>>;
+
+struct KelmTablePotFields {
+    std::uint32_t amount = 0;
+    std::uint8_t slot = 0;
+};
+using KelmTablePotDTO = CopiedRecord<"KelmTablePotDTO", RequestByteAndUint, KelmTablePotFields,
+                                     Copy<&KelmTablePotFields::amount, &RequestByteAndUint::uintValue>,
+                                     Copy<&KelmTablePotFields::slot, &RequestByteAndUint::byteValue>>;
+
+// A seat that a player takes or whose numbers change: the seat and its text, read as a seat. Throws
+// PackageError when the seat text's numbers cannot be read.
+template <RecordName NAME>
+class SeatRecord : public KelmServerPackageBaseDTO {
 public:
-    // Throws PackageError when the seat text's numbers cannot be read.
-    explicit KelmPlayerEnterDTO(const RequestByteAndString& request)
+    explicit SeatRecord(const RequestByteAndString& request)
         : KelmServerPackageBaseDTO(request), slot(request.byteValue), raw(request.utfString), data(raw) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPlayerEnterDTO"; }
+    [[nodiscard]] std::string getName() const override { return NAME.text(); }
 
     std::uint8_t slot;
     std::string raw;
     RequestPlayerSlot data;
 };
 
-class KelmPlayerLeaveDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmPlayerLeaveDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPlayerLeaveDTO"; }
-
-    std::uint8_t slot;
-};
-
-class KelmPlayerDisconnectedDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmPlayerDisconnectedDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPlayerDisconnectedDTO"; }
-
-    std::uint8_t slot;
-};
-
-class KelmSetTurnDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmSetTurnDTO(const Request1Byte& request) : KelmServerPackageBaseDTO(request), turn(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmSetTurnDTO"; }
-
-    std::uint8_t turn;
-};
-
-class KelmExperiencePowerupDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmExperiencePowerupDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), turn(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmExperiencePowerupDTO"; }
-
-    std::uint8_t turn;
-};
-
-class KelmSecondsLeftDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmSecondsLeftDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), seconds(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmSecondsLeftDTO"; }
-
-    std::uint8_t seconds;
-};
-
-class KelmStartingGameCountDownDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmStartingGameCountDownDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), seconds(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmStartingGameCountDownDTO"; }
-
-    std::uint8_t seconds;
-};
-
-class KelmConfirmPlayAgainDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmConfirmPlayAgainDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), total(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmConfirmPlayAgainDTO"; }
-
-    std::uint8_t total;
-};
-
-class KelmAddDieToPlayerDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmAddDieToPlayerDTO(const Request1Byte& request)
-        : KelmServerPackageBaseDTO(request), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmAddDieToPlayerDTO"; }
-
-    std::uint8_t slot;
-};
-
-class KelmForceStartDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmForceStartDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), total(request.byteValue2), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmForceStartDTO"; }
-
-    std::uint8_t total;
-    std::uint8_t slot;
-};
-
-class KelmDecisionRejectedDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmDecisionRejectedDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), turn(request.byteValue), reason(request.byteValue2) {}
-    [[nodiscard]] std::string getName() const override { return "KelmDecisionRejectedDTO"; }
-
-    std::uint8_t turn;    // the room status
-    std::uint8_t reason;  // a DECISION_REJECTED_REASON_ code
-};
-
-class KelmPopupDieDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmPopupDieDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), slot(request.byteValue), die(request.byteValue2) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPopupDieDTO"; }
-
-    std::uint8_t slot;
-    std::uint8_t die;
-};
-
-class KelmAutoPlayDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmAutoPlayDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), active(request.byteValue2), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmAutoPlayDTO"; }
-
-    std::uint8_t active;
-    std::uint8_t slot;
-};
-
-class KelmBuyPowerupResultDTO : public KelmServerPackageBaseDTO {
-public:
-    static constexpr std::uint8_t ERROR_POWERUP_NONE_SUCCESS = 0;
-    static constexpr std::uint8_t ERROR_POWERUP_OUTSIDE_LIST = 1;
-    static constexpr std::uint8_t ERROR_INSUFFICIENT_FUNDS = 2;
-    static constexpr std::uint8_t ERROR_LOGIC_NOT_ALLOWED = 3;
-
-    explicit KelmBuyPowerupResultDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), powerup(request.byteValue), result(request.byteValue2) {}
-    [[nodiscard]] std::string getName() const override { return "KelmBuyPowerupResultDTO"; }
-
-    std::uint8_t powerup;
-    std::uint8_t result;
-};
-
-class KelmEmoticonDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmEmoticonDTO(const Request3Byte& request)
-        : KelmServerPackageBaseDTO(request),
-          slot(request.byteValue),
-          icon(request.byteValue2),
-          extra(request.byteValue3) {}
-    [[nodiscard]] std::string getName() const override { return "KelmEmoticonDTO"; }
-
-    std::uint8_t slot;
-    std::uint8_t icon;
-    std::uint8_t extra;
-};
+using KelmPlayerEnterDTO = SeatRecord<"KelmPlayerEnterDTO">;
 
 class KelmAuctionModeDecisionsStateDTO : public KelmServerPackageBaseDTO {
 public:
@@ -245,52 +227,6 @@ public:
     std::uint8_t turn;
     bool clockwise;
     std::uint16_t decisions_made;
-};
-
-class KelmGamesAvailabilityDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmGamesAvailabilityDTO(const RequestByteShortShortAndShort& request)
-        : KelmServerPackageBaseDTO(request),
-          mode(request.byteValue),
-          buyin(request.shortValue1),
-          available(request.shortValue2),
-          total(request.shortValue3) {}
-    [[nodiscard]] std::string getName() const override { return "KelmGamesAvailabilityDTO"; }
-
-    std::uint8_t mode;
-    std::uint16_t buyin;
-    std::uint16_t available;
-    std::uint16_t total;
-};
-
-class KelmBreakTimeStatusDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmBreakTimeStatusDTO(const RequestByteAndUint& request)
-        : KelmServerPackageBaseDTO(request), status(request.byteValue), seconds(request.uintValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmBreakTimeStatusDTO"; }
-
-    std::uint8_t status;
-    std::uint32_t seconds;
-};
-
-class KelmTablePotDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmTablePotDTO(const RequestByteAndUint& request)
-        : KelmServerPackageBaseDTO(request), amount(request.uintValue), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmTablePotDTO"; }
-
-    std::uint32_t amount;
-    std::uint8_t slot;
-};
-
-class KelmTicketsWonInGameDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmTicketsWonInGameDTO(const RequestByteShort& request)
-        : KelmServerPackageBaseDTO(request), total(request.ushortValue), slot(request.byteValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmTicketsWonInGameDTO"; }
-
-    std::uint16_t total;
-    std::uint8_t slot;
 };
 
 // Five 3-bit counters packed in a u16: entry 4 in bits 0-2, entry 3 in bits 3-5, ... entry 0 in bits 12-14.

@@ -5,116 +5,72 @@
 #include <string>
 
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
 #include "net/wire/requests.h"
 
 namespace net {
 
 // A u32 profile value (PLAYER_PROFILE_UINT).
-class KelmPellicDTO : public KelmServerPackageBaseDTO, public IKelmPlayerProfileInfo {
-public:
-    explicit KelmPellicDTO(const RequestByteAndUint& request)
-        : KelmServerPackageBaseDTO(request), amount(request.uintValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPellicDTO"; }
-    [[nodiscard]] std::string GetDescription() const override;
-
-    std::uint32_t amount;
+struct KelmPellicFields {
+    std::uint32_t amount = 0;
 };
+using KelmPellicDTO = ProfileRecord<"KelmPellicDTO", RequestByteAndUint, KelmPellicFields,
+                                    Copy<&KelmPellicFields::amount, &RequestByteAndUint::uintValue>>;
 
-#define LUDO_NET_PELLIC_RECORD(NAME)                                         \
-    class NAME : public KelmPellicDTO {                                      \
-    public:                                                                  \
-        using KelmPellicDTO::KelmPellicDTO;                                  \
-        [[nodiscard]] std::string getName() const override { return #NAME; } \
-    }
+using KelmHonestyDTO = RenamedRecord<"KelmHonestyDTO", KelmPellicDTO>;
+using KelmFollowerDTO = RenamedRecord<"KelmFollowerDTO", KelmPellicDTO>;
+using KelmDiceCollectedDTO = RenamedRecord<"KelmDiceCollectedDTO", KelmPellicDTO>;
+using KelmKnockedOutDTO = RenamedRecord<"KelmKnockedOutDTO", KelmPellicDTO>;
+using KelmGamesPlayedDTO = RenamedRecord<"KelmGamesPlayedDTO", KelmPellicDTO>;
+using KelmGamesCompletedDTO = RenamedRecord<"KelmGamesCompletedDTO", KelmPellicDTO>;
+using KelmGamesWonDTO = RenamedRecord<"KelmGamesWonDTO", KelmPellicDTO>;
+using KelmPokesDTO = RenamedRecord<"KelmPokesDTO", KelmPellicDTO>;
+using KelmData1DTO = RenamedRecord<"KelmData1DTO", KelmPellicDTO>;
+using KelmData2DTO = RenamedRecord<"KelmData2DTO", KelmPellicDTO>;
+using KelmTagDTO = RenamedRecord<"KelmTagDTO", KelmPellicDTO>;
+using KelmCollectRewardSecsLeftDTO = RenamedRecord<"KelmCollectRewardSecsLeftDTO", KelmPellicDTO>;
+using KelmTournamentCounterDTO = RenamedRecord<"KelmTournamentCounterDTO", KelmPellicDTO>;
+using KelmCollectCounterDTO = RenamedRecord<"KelmCollectCounterDTO", KelmPellicDTO>;
+using KelmSecondsLeftTillWeekendTableDTO = RenamedRecord<"KelmSecondsLeftTillWeekendTableDTO", KelmPellicDTO>;
 
-LUDO_NET_PELLIC_RECORD(KelmHonestyDTO);
-LUDO_NET_PELLIC_RECORD(KelmFollowerDTO);
-LUDO_NET_PELLIC_RECORD(KelmDiceCollectedDTO);
-LUDO_NET_PELLIC_RECORD(KelmKnockedOutDTO);
-LUDO_NET_PELLIC_RECORD(KelmGamesPlayedDTO);
-LUDO_NET_PELLIC_RECORD(KelmGamesCompletedDTO);
-LUDO_NET_PELLIC_RECORD(KelmGamesWonDTO);
-LUDO_NET_PELLIC_RECORD(KelmPokesDTO);
-LUDO_NET_PELLIC_RECORD(KelmData1DTO);
-LUDO_NET_PELLIC_RECORD(KelmData2DTO);
-LUDO_NET_PELLIC_RECORD(KelmTagDTO);
-LUDO_NET_PELLIC_RECORD(KelmCollectRewardSecsLeftDTO);
-LUDO_NET_PELLIC_RECORD(KelmTournamentCounterDTO);
-LUDO_NET_PELLIC_RECORD(KelmCollectCounterDTO);
-LUDO_NET_PELLIC_RECORD(KelmSecondsLeftTillWeekendTableDTO);
-
-#undef LUDO_NET_PELLIC_RECORD
-
-class KelmShareCodeDTO : public KelmPellicDTO {
-public:
-    explicit KelmShareCodeDTO(const RequestByteAndUint& request) : KelmPellicDTO(request), code(request.uintValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmShareCodeDTO"; }
-
-    std::uint32_t code;
+// The share code, also kept as the profile value.
+struct KelmShareCodeFields {
+    std::uint32_t code = 0;
 };
+using KelmShareCodeDTO = CopiedRecordOn<"KelmShareCodeDTO", KelmPellicDTO, RequestByteAndUint, KelmShareCodeFields,
+                                        Copy<&KelmShareCodeFields::code, &RequestByteAndUint::uintValue>>;
 
-// A f64 profile value (PLAYER_PROFILE_DOUBLE): coins, diamonds, earned coins.
-class KelmCoinsDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmCoinsDTO(const RequestByteAndDouble& request)
-        : KelmServerPackageBaseDTO(request), amount(request.doubleValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmCoinsDTO"; }
-
-    double amount;
+// A f64 profile value (PLAYER_PROFILE_DOUBLE): coins, diamonds, earned coins, experience.
+struct AmountDoubleField {
+    double amount = 0;
 };
+template <RecordName NAME>
+using DoubleRecord = CopiedRecord<NAME, RequestByteAndDouble, AmountDoubleField,
+                                  Copy<&AmountDoubleField::amount, &RequestByteAndDouble::doubleValue>>;
 
-class KelmDiamondsDTO : public KelmCoinsDTO {
-public:
-    using KelmCoinsDTO::KelmCoinsDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmDiamondsDTO"; }
-};
+using KelmCoinsDTO = DoubleRecord<"KelmCoinsDTO">;
+using KelmDiamondsDTO = RenamedRecord<"KelmDiamondsDTO", KelmCoinsDTO>;
+using KelmEarnedCoinsDTO = RenamedRecord<"KelmEarnedCoinsDTO", KelmCoinsDTO>;
+using KelmXPDTO = DoubleRecord<"KelmXPDTO">;
 
-class KelmEarnedCoinsDTO : public KelmCoinsDTO {
-public:
-    using KelmCoinsDTO::KelmCoinsDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmEarnedCoinsDTO"; }
-};
-
-class KelmXPDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmXPDTO(const RequestByteAndDouble& request)
-        : KelmServerPackageBaseDTO(request), amount(request.doubleValue) {}
-    [[nodiscard]] std::string getName() const override { return "KelmXPDTO"; }
-
-    double amount;
-};
-
-class KelmCountryCodeDTO : public KelmServerPackageBaseDTO, public IKelmPlayerProfileInfo {
-public:
-    explicit KelmCountryCodeDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), country(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmCountryCodeDTO"; }
-    [[nodiscard]] std::string GetDescription() const override { return getName() + ":" + country; }
-
+struct KelmCountryCodeFields {
     std::string country;
 };
+using KelmCountryCodeDTO = ProfileRecord<"KelmCountryCodeDTO", RequestByteAndString, KelmCountryCodeFields,
+                                         Copy<&KelmCountryCodeFields::country, &RequestByteAndString::utfString>>;
 
-class KelmNicknameDTO : public KelmServerPackageBaseDTO, public IKelmPlayerProfileInfo {
-public:
-    explicit KelmNicknameDTO(const RequestString& request)
-        : KelmServerPackageBaseDTO(request), nickname(request.utfString) {}
-    explicit KelmNicknameDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), nickname(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmNicknameUpdatedDTO(" + nickname + ")"; }
-    [[nodiscard]] std::string GetDescription() const override { return getName() + ":" + nickname; }
-
+// Built from a RequestString or a RequestByteAndString.
+struct KelmNicknameFields {
     std::string nickname;
 };
+using KelmNicknameDTO = ProfileRecord<"KelmNicknameUpdatedDTO", TextRequest, KelmNicknameFields,
+                                      CopyShown<&KelmNicknameFields::nickname, &TextRequest::utfString>>;
 
 // PLAYER_PROFILE_BYTE with the wallet key: the key travels in `byteValue`, the wallet in `byteValue2`.
-class KelmWalletDTO : public KelmServerPackageBaseDTO, public IKelmPlayerProfileInfo {
-public:
-    explicit KelmWalletDTO(const Request2Byte& request)
-        : KelmServerPackageBaseDTO(request), wallet(request.byteValue2) {}
-    [[nodiscard]] std::string getName() const override { return "KelmWalletDTO"; }
-    [[nodiscard]] std::string GetDescription() const override;
-
-    std::uint8_t wallet;
+struct KelmWalletFields {
+    std::uint8_t wallet = 0;
 };
+using KelmWalletDTO = ProfileRecord<"KelmWalletDTO", Request2Byte, KelmWalletFields,
+                                    Copy<&KelmWalletFields::wallet, &Request2Byte::byteValue2>>;
 
 }  // namespace net

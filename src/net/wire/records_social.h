@@ -8,6 +8,7 @@
 
 #include "core/utils/text_time_web.h"
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
 #include "net/wire/requests.h"
 
 namespace net {
@@ -78,65 +79,49 @@ public:
     std::string nickname;
 };
 
-class KelmFollowPlayerDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmFollowPlayerDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), active(request.byteValue), player_id(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmFollowPlayerDTO"; }
-
-    std::uint8_t active;
+struct KelmFollowPlayerFields {
+    std::uint8_t active = 0;
     std::string player_id;
 };
+using KelmFollowPlayerDTO = CopiedRecord<"KelmFollowPlayerDTO", RequestByteAndString, KelmFollowPlayerFields,
+                                         Copy<&KelmFollowPlayerFields::active, &RequestByteAndString::byteValue>,
+                                         Copy<&KelmFollowPlayerFields::player_id, &RequestByteAndString::utfString>>;
 
-class KelmUnfollowPlayerDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmUnfollowPlayerDTO(const RequestString& request)
-        : KelmServerPackageBaseDTO(request), player_id(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmUnfollowPlayerDTO(" + player_id + ")"; }
-
+// A player no longer followed, or no longer following; the name shows the id.
+struct PlayerIdField {
     std::string player_id;
 };
+template <RecordName NAME>
+using PlayerIdRecord =
+    CopiedRecord<NAME, RequestString, PlayerIdField, CopyShown<&PlayerIdField::player_id, &RequestString::utfString>>;
+using KelmUnfollowPlayerDTO = PlayerIdRecord<"KelmUnfollowPlayerDTO">;
+using KelmRemoveFollowerPlayerDTO = PlayerIdRecord<"KelmRemoveFollowerPlayerDTO">;
 
-class KelmRemoveFollowerPlayerDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmRemoveFollowerPlayerDTO(const RequestString& request)
-        : KelmServerPackageBaseDTO(request), player_id(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmRemoveFollowerPlayerDTO(" + player_id + ")"; }
+// An error code and a text that the name shows.
+template <RecordName NAME, class Fields, auto TEXT>
+using ErrorAndTextRecord =
+    CopiedRecord<NAME, RequestByteAndString, Fields, Copy<&Fields::error, &RequestByteAndString::byteValue>,
+                 CopyShown<TEXT, &RequestByteAndString::utfString>>;
 
-    std::string player_id;
-};
-
-class KelmInitialiseChatDTO : public KelmServerPackageBaseDTO {
-public:
+struct ChatErrors {
     enum ConnectionError : std::uint8_t {
         ERROR_OTHER_USER_NOT_FOUND = 1,
         ERROR_PAIRING_SAME_USER = 2,
         ERROR_INITIALISING_CHAT = 3,
     };
 
-    explicit KelmInitialiseChatDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), error(request.byteValue), message(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmInitialiseChatDTO(" + message + ")"; }
-
-    std::uint8_t error;
+    std::uint8_t error = 0;
+};
+struct KelmInitialiseChatFields : ChatErrors {
     std::string message;
 };
-
-class KelmNewChatMessagesDTO : public KelmServerPackageBaseDTO {
-public:
-    enum ConnectionError : std::uint8_t {
-        ERROR_OTHER_USER_NOT_FOUND = 1,
-        ERROR_PAIRING_SAME_USER = 2,
-        ERROR_INITIALISING_CHAT = 3,
-    };
-
-    explicit KelmNewChatMessagesDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), error(request.byteValue), groupID(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmNewChatMessagesDTO(" + groupID + ")"; }
-
-    std::uint8_t error;
+struct KelmNewChatMessagesFields : ChatErrors {
     std::string groupID;
 };
+using KelmInitialiseChatDTO =
+    ErrorAndTextRecord<"KelmInitialiseChatDTO", KelmInitialiseChatFields, &KelmInitialiseChatFields::message>;
+using KelmNewChatMessagesDTO =
+    ErrorAndTextRecord<"KelmNewChatMessagesDTO", KelmNewChatMessagesFields, &KelmNewChatMessagesFields::groupID>;
 
 // Error 0 answers "ok" with the client id, message id and time stamp joined by "|".
 class KelmMarkAsReadDTO : public KelmServerPackageBaseDTO {
@@ -156,8 +141,7 @@ public:
     std::string time_stamp;
 };
 
-class KelmPairingDeviceDTO : public KelmServerPackageBaseDTO {
-public:
+struct KelmPairingDeviceFields {
     enum ConnectionError : std::uint8_t {
         ERROR_OTHER_USER_NOT_FOUND = 1,
         ERROR_PAIRING_SAME_USER = 2,
@@ -167,12 +151,10 @@ public:
         ERROR_ALREADY_EXIST = 6,
     };
 
-    explicit KelmPairingDeviceDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), error(request.byteValue), message(request.utfString) {}
-    [[nodiscard]] std::string getName() const override { return "KelmPairingDeviceDTO(" + message + ")"; }
-
-    std::uint8_t error;
+    std::uint8_t error = 0;
     std::string message;
 };
+using KelmPairingDeviceDTO =
+    ErrorAndTextRecord<"KelmPairingDeviceDTO", KelmPairingDeviceFields, &KelmPairingDeviceFields::message>;
 
 }  // namespace net

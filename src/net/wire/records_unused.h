@@ -7,92 +7,60 @@
 #include <string>
 
 #include "net/wire/records_base.h"
+#include "net/wire/records_copied.h"
+#include "net/wire/records_game.h"
 #include "net/wire/requests.h"
 
 namespace net {
 
-class KelmIdentifyBackDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmIdentifyBackDTO"; }
-
+struct KelmIdentifyBackFields {
     std::string str;
 };
+using KelmIdentifyBackDTO = CopiedRecord<"KelmIdentifyBackDTO", IRequest, KelmIdentifyBackFields>;
 
-class KelmPlayerDecisionDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmPlayerDecisionDTO"; }
-
+struct KelmPlayerDecisionFields {
     std::uint8_t turn = 0;
     std::uint8_t doubt = 0;
     std::uint8_t calza = 0;
     std::uint16_t decisions_made = 0;
 };
+using KelmPlayerDecisionDTO = CopiedRecord<"KelmPlayerDecisionDTO", IRequest, KelmPlayerDecisionFields>;
 
-class KelmRevealDiceDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmRevealDiceDTO"; }
-};
+using KelmRevealDiceDTO = RenamedRecord<"KelmRevealDiceDTO", KelmServerPackageBaseDTO>;
 
-class KelmRollDiceDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmRollDiceDTO"; }
-
+struct KelmRollDiceFields {
     std::uint8_t turn = 0;
     std::uint8_t animation = 0;
     std::array<std::uint8_t, 5> dice{};  // five faces of 3 bits each
 };
+using KelmRollDiceDTO = CopiedRecord<"KelmRollDiceDTO", IRequest, KelmRollDiceFields>;
 
-class KelmRoomCreatedDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmRoomCreatedDTO"; }
-
+struct KelmRoomCreatedFields {
     std::uint32_t roomID = 0;
 };
+using KelmRoomCreatedDTO = CopiedRecord<"KelmRoomCreatedDTO", IRequest, KelmRoomCreatedFields>;
 
-class KelmTicketsDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmTicketsDTO"; }
-
+struct KelmTicketsFields {
     double amount = 0;
 };
+using KelmTicketsDTO = CopiedRecord<"KelmTicketsDTO", IRequest, KelmTicketsFields>;
 
-class KelmTicketsWonDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmTicketsWonDTO"; }
-
+struct KelmTicketsWonFields {
     std::uint8_t slot = 0;
     std::uint32_t amount = 0;
 };
+using KelmTicketsWonDTO = CopiedRecord<"KelmTicketsWonDTO", IRequest, KelmTicketsWonFields>;
 
-class KelmWildDiceDTO : public KelmServerPackageBaseDTO {
-public:
-    using KelmServerPackageBaseDTO::KelmServerPackageBaseDTO;
-    [[nodiscard]] std::string getName() const override { return "KelmWildDiceDTO"; }
-
+struct KelmWildDiceFields {
     std::uint8_t slot = 0;
     std::uint8_t rolls_left = 0;
     std::uint16_t amount = 0;
     std::array<std::uint8_t, 5> dice{};
     std::uint8_t wildCounter = 0;
 };
+using KelmWildDiceDTO = CopiedRecord<"KelmWildDiceDTO", IRequest, KelmWildDiceFields>;
 
 // As KelmPlayerEnterDTO.
-class KelmUpdatePlayerStatsDTO : public KelmServerPackageBaseDTO {
-public:
-    explicit KelmUpdatePlayerStatsDTO(const RequestByteAndString& request)
-        : KelmServerPackageBaseDTO(request), slot(request.byteValue), raw(request.utfString), data(raw) {}
-    [[nodiscard]] std::string getName() const override { return "KelmUpdatePlayerStatsDTO"; }
-
-    std::uint8_t slot;
-    std::string raw;
-    RequestPlayerSlot data;
-};
+using KelmUpdatePlayerStatsDTO = SeatRecord<"KelmUpdatePlayerStatsDTO">;
 
 }  // namespace net

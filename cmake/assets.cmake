@@ -57,6 +57,7 @@ endfunction()
 
 ludo_svg_atlas(ui_kit ${LUDO_ASSETS}/ui/kit 1)
 ludo_svg_atlas(loading ${LUDO_ASSETS}/ui/loading 1)
+ludo_svg_atlas(dice_faces ${LUDO_ASSETS}/ui/dice_faces 1)
 
 # The country flags, named by upper-case two-letter code; the package's other pictures (regions, "_generic")
 # have longer names and stay out.
@@ -75,8 +76,9 @@ add_custom_command(
   VERBATIM)
 list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/atlases/flags_atlas.json)
 
-# Whole pictures: the scene backgrounds at the canvas's 1080 × 1920, and the window icon.
-foreach(folder backgrounds icons)
+# Whole pictures: the scene backgrounds at the canvas's 1080 × 1920, the window icon, and the die skins (one
+# 1024 × 1024 texture whose layout the die meshes know).
+foreach(folder backgrounds icons dice)
   file(GLOB drawings CONFIGURE_DEPENDS ${LUDO_ASSETS}/${folder}/*.svg)
   foreach(svg IN LISTS drawings)
     get_filename_component(stem ${svg} NAME_WE)

@@ -93,6 +93,15 @@ TEST(UiRectTransform, LocalPositionAndDirectTransformWritesBecomeAnchoredPositio
     EXPECT_EQ(row.anchoredPosition(), glm::vec2(540 - 288, -960 - 200));
     row.SetAnchoredPosition({10, -10});  // the later write wins either way
     EXPECT_EQ(row.localPosition(), glm::vec3(-530, 950, 0));
+
+    // A direct write of exactly the position the layout last saw still counts as a write: an animation that
+    // ends where the node stood before a SetAnchoredPosition is not undone by the next layout.
+    RectTransform& window = screen.Box("window", {0, 0}, {200, 100});
+    (void)window.localPosition();
+    window.SetAnchoredPosition({0, -2000});                 // parked off screen
+    window.node().transform().SetLocalPosition({0, 0, 0});  // the slide-in ends where the node still stands
+    EXPECT_EQ(window.anchoredPosition(), glm::vec2(0, 0));
+    EXPECT_EQ(window.localPosition(), glm::vec3(0, 0, 0));
 }
 
 TEST(UiRectTransform, ScaleAndRotationTurnAboutThePivotAndReachTheChildren) {

@@ -25,7 +25,13 @@ void TextSource::Split(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        // A comment starts with a word that begins with '#', so that a sharp inside a note ("f#3") is kept.
+        for (std::size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1)) {
+            if (hash == 0 || std::isspace(static_cast<unsigned char>(line[hash - 1]))) {
+                line = line.substr(0, hash);
+                break;
+            }
+        }
         SourceLine parsed{number, {}};
         std::size_t at = 0;
         while (at < line.size()) {

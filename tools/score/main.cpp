@@ -99,10 +99,14 @@ void Bake(const Options& options) {
     render.replace_extension(".render.wav");
     char gain[32];
     std::snprintf(gain, sizeof gain, "%.3f", score.gain);
+    // Only the instruments the score plays are decoded from the sound bank, not all of it: the same render
+    // for a fraction of the start-up.
     Run({options.fluidsynth.string(),
          "-n",
          "-i",
          "-q",
+         "-o",
+         "synth.dynamic-sample-loading=1",
          "-R",
          "1",
          "-C",

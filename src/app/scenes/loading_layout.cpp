@@ -1,12 +1,14 @@
-// The loading scene: the start-up component first, the sound manager and the connection owner (which keep
-// themselves across loads), and the loading screen: the game's title over the ink ground, the progress text
-// and a rounded bar under it.
+// The loading scene: the start-up component first, the sound manager, the connection owner and the dialog
+// queue (which keep themselves across loads), and the loading screen: the game's title over the ink ground, the
+// progress text and a rounded bar under it.
 #include "app/scenes/layout_parts.h"
 #include "app/scenes/scene_list.h"
 #include "core/sound/sound_manager.h"
 #include "core/startup/initialize_app.h"
 #include "core/startup/loading.h"
+#include "engine/ui/event_system.h"
 #include "net/client/app_connection.h"
+#include "ui/dialogs/layout/popups_layout.h"
 
 namespace app {
 
@@ -34,6 +36,11 @@ void BuildLoadingScene(engine::Scene& scene, const SceneContext& context) {
     scene.CreateRoot(std::string(core::SoundManager::OBJECT_NAME)).AddComponent<core::SoundManager>();
     // The connection owner keeps itself across loads and sends the start-up request at once.
     scene.CreateRoot("--CONNECTION--").AddComponent<net::AppConnection>();
+    // Every dialog of the run, on a canvas of its own drawn over the scenes'. The pointer's event system rides on
+    // the same root, which never goes away.
+    engine::Node& popups = layout::ScreenCanvas(scene, "--POPUPS--");
+    ui::BuildPopups(popups, theme);
+    popups.AddComponent<engine::EventSystem>();
 
     engine::Node& canvas = layout::ScreenCanvas(scene, "LoadingCanvas");
     layout::Plain(layout::Fill(canvas, "Background"), Palette::Ink);

@@ -1,10 +1,12 @@
-// The main menu as far as it goes for now: the city behind everything, cut to cover any screen, and the
-// version on a pill in the bottom-right corner. The menus themselves are built over it by later steps.
+// The main menu as far as it goes for now: the city behind everything, cut to cover any screen, the version on
+// a pill in the bottom-right corner, the menu's package listener and the "Offline" button, which opens the
+// offline set-up. The rest of the menus are built over it by later steps.
 #include "app/scenes/cover_fit.h"
 #include "app/scenes/layout_parts.h"
 #include "app/scenes/menu_ambience.h"
 #include "app/scenes/scene_list.h"
 #include "engine/render/texture.h"
+#include "ui/menu/layout/menu_layout.h"
 
 namespace app {
 
@@ -56,6 +58,9 @@ void BuildMainMenuScene(engine::Scene& scene, const SceneContext& context) {
     ambience.version = versionText;
     ambience.dayPicture = std::string(ui::Kit::DayBackground);
     ambience.nightPicture = std::string(ui::Kit::NightBackground);
+
+    ui::MainMenuCommunicationProxy& listener = ui::layout::MenuListener(canvas);
+    ui::layout::OfflineButton(canvas, theme, listener);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_list.h"
 
+#include "gameplay/layout/game_scene_layout.h"
+
 namespace app {
 
 void RegisterScenes(engine::SceneManager& scenes, const SceneContext& context) {
@@ -11,7 +13,8 @@ void RegisterScenes(engine::SceneManager& scenes, const SceneContext& context) {
     scenes.Register(SceneNames::GAME_PLAY, [shared](engine::Scene& scene) { BuildGamePlayScene(scene, *shared); });
 }
 
-// The game scene is built by a later step; until then it is an empty scene, so that its name resolves.
-void BuildGamePlayScene(engine::Scene& /*scene*/, const SceneContext& /*context*/) {}
+void BuildGamePlayScene(engine::Scene& scene, const SceneContext& context) {
+    gameplay::layout::BuildGamePlayScene(scene, *context.theme, *context.resources);
+}
 
 }  // namespace app

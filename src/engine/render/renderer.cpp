@@ -160,6 +160,7 @@ void Renderer::DrawScreenPasses(const Frame& frame) {
             entry.draw(_batch, screen);
         _batch.End();
         ++_stats.screenPasses;
+        _stats.drawCalls += _batch.drawCalls();
     }
 }
 

@@ -64,11 +64,15 @@ public:
     // Samples per pixel of the frame target (1 when the driver offers no multisampling).
     [[nodiscard]] int samples() const { return _samples; }
 
+    // What the last Draw did: `drawCalls` counts every GL draw (meshes, particle systems, the sprite batch's
+    // flushes) and `triangles` the triangles of the meshes and particles.
     struct Stats {
         int cameras = 0;
         int meshes = 0;
         int particles = 0;
         int screenPasses = 0;
+        int drawCalls = 0;
+        std::int64_t triangles = 0;
     };
     [[nodiscard]] const Stats& stats() const { return _stats; }
 

@@ -94,10 +94,11 @@ void SetStates(const Material& material) {
     }
 }
 
-void DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& lighting) {
+// False when the mesh's program cannot be used (nothing is drawn).
+bool DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& lighting) {
     const Material& material = *renderer.material;
     const Shader& shader = *material.shader();
-    if (!shader.Use()) return;
+    if (!shader.Use()) return false;
     SetStates(material);
     const glm::mat4 model = renderer.node().transform().WorldMatrix();
     SetMatrix(shader, "u_Projection", view.projection);
@@ -121,6 +122,7 @@ void DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& li
     }
     material.Apply(0);
     renderer.mesh->Draw();
+    return true;
 }
 
 }  // namespace
@@ -169,8 +171,12 @@ void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
             return a->material->renderQueue < b->material->renderQueue;
         return depthOf(a) > depthOf(b);
     });
-    for (const MeshRenderer* m : opaque) DrawMesh(*m, view, lighting);
-    for (const MeshRenderer* m : transparent) DrawMesh(*m, view, lighting);
+    for (const auto* list : {&opaque, &transparent})
+        for (const MeshRenderer* m : *list)
+            if (DrawMesh(*m, view, lighting) && !m->mesh->indices.empty()) {
+                ++_stats.drawCalls;
+                _stats.triangles += static_cast<std::int64_t>(m->mesh->triangleCount());
+            }
     _stats.meshes += static_cast<int>(opaque.size() + transparent.size());
     DrawParticles(camera, frame);
 
@@ -224,6 +230,8 @@ void Renderer::DrawParticles(const Camera& camera, const Frame& frame) {
         SetMatrix(shader, "u_View", view);
         _particleMaterial->Apply(0);
         mesh.Draw();
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<std::int64_t>(mesh.triangleCount());
         _stats.particles += system->particleCount();
     }
 }

@@ -2,6 +2,7 @@
 // A node's place in 3D: local position, rotation and scale relative to the parent, and the world values
 // derived through the parents. World values are computed on request, never cached, so nothing goes stale.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,7 +18,13 @@ public:
 
     // Relative to the parent (or to the world for a root).
     [[nodiscard]] const glm::vec3& localPosition() const { return _position; }
-    void SetLocalPosition(const glm::vec3& position) { _position = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _position = position;
+        ++_positionWrites;
+    }
+    // Counts every write of the local position, so that a layout can tell a write of the very value it last
+    // saw from no write at all.
+    [[nodiscard]] std::uint32_t positionWrites() const { return _positionWrites; }
     [[nodiscard]] const glm::quat& localRotation() const { return _rotation; }
     void SetLocalRotation(const glm::quat& rotation) { _rotation = rotation; }
     [[nodiscard]] const glm::vec3& localScale() const { return _scale; }
@@ -51,6 +58,7 @@ public:
 private:
     Node* _owner;
     glm::vec3 _position{0.0f};
+    std::uint32_t _positionWrites = 0;
     glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _scale{1.0f};
 };

@@ -28,17 +28,18 @@ glm::vec2 RectTransform::Resolve() const {
         transform.SetLocalPosition({_anchoredPosition, transform.localPosition().z});
         transform.SetLocalScale({scale, scale, 1});
         transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
-        _written = _anchoredPosition;
+        _seenWrites = transform.positionWrites();
         return _sizeDelta;
     }
     const RectTransform* parent = ParentRect();
     const UiRect parentRect = parent ? parent->rect() : UiRect{};
     const glm::vec2 reference = AnchorReference(parentRect);
     const glm::vec3 current = transform.localPosition();
-    if (glm::vec2(current) != _written) _anchoredPosition = glm::vec2(current) - reference;  // moved directly
+    // Moved directly (an animator, a script) since the layout last looked: that position wins.
+    if (transform.positionWrites() != _seenWrites) _anchoredPosition = glm::vec2(current) - reference;
     const glm::vec2 xy = reference + _anchoredPosition;
-    transform.SetLocalPosition({xy, current.z});
-    _written = xy;
+    if (xy != glm::vec2(current)) transform.SetLocalPosition({xy, current.z});
+    _seenWrites = transform.positionWrites();
     return (_anchorMax - _anchorMin) * parentRect.size() + _sizeDelta;
 }
 
@@ -49,7 +50,7 @@ glm::vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     _anchoredPosition = position;
-    _written = glm::vec2(node().transform().localPosition());  // supersedes any direct write not yet taken over
+    _seenWrites = node().transform().positionWrites();  // supersedes any direct write not yet taken over
 }
 
 void RectTransform::Stretch() {
@@ -76,7 +77,7 @@ void RectTransform::SetLocalPosition(const glm::vec3& position) {
     SetAnchoredPosition(glm::vec2(position) - reference);
     Transform& transform = node().transform();
     transform.SetLocalPosition(position);
-    _written = glm::vec2(position);
+    _seenWrites = transform.positionWrites();
 }
 
 glm::vec3 RectTransform::localScale() const { return node().transform().localScale(); }

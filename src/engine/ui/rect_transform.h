@@ -10,6 +10,7 @@
 // queries, so a box never goes stale when a parent or the screen changes.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -103,7 +104,7 @@ private:
     mutable glm::vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     mutable glm::vec2 _anchoredPosition{0.0f};
     mutable glm::vec2 _sizeDelta{100.0f};
-    mutable glm::vec2 _written{0.0f};  // the x and y last put into the Transform (which starts at 0, 0)
+    mutable std::uint32_t _seenWrites = 0;  // the Transform's position-write count when the layout last looked
 };
 
 // Creates a child node of `parent` with a RectTransform and returns the RectTransform (its node is `node()`).

@@ -36,7 +36,12 @@ struct Kit {
     static constexpr std::string_view TickBox = "tick_box";
     static constexpr std::string_view TickBoxOn = "tick_box_on";
     static constexpr std::string_view Coin = "coin";
-    static constexpr std::string_view Dot = "dot";  // white, to be tinted
+    static constexpr std::string_view Dot = "dot";                       // white, to be tinted
+    static constexpr std::string_view NotifyDot = "notify_dot";          // the red "something waits here" marker
+    static constexpr std::string_view SignalBar = "signal_bar";          // white, to be tinted; 9-sliced
+    static constexpr std::string_view AvatarFrame = "avatar_frame";      // white, tinted in the seat's colour; 9-sliced
+    static constexpr std::string_view AvatarDefault = "avatar_default";  // the picture of a player who has none
+    static constexpr std::string_view Sparkle = "sparkle";               // a four-pointed glint
 
     // Sprites of the loading atlas.
     static constexpr std::string_view Logo = "logo";
@@ -64,7 +69,7 @@ struct Kit {
 };
 
 // Every sprite the kit atlas must hold, for the checks that the baked atlas and these names agree.
-inline constexpr std::array<std::string_view, 26> AllKitSprites = {
+inline constexpr std::array<std::string_view, 31> AllKitSprites = {
     Kit::Button(ButtonColor::Action),
     Kit::Button(ButtonColor::Action, true),
     Kit::Button(ButtonColor::Go),
@@ -91,6 +96,11 @@ inline constexpr std::array<std::string_view, 26> AllKitSprites = {
     Kit::TickBoxOn,
     Kit::Coin,
     Kit::Dot,
+    Kit::NotifyDot,
+    Kit::SignalBar,
+    Kit::AvatarFrame,
+    Kit::AvatarDefault,
+    Kit::Sparkle,
 };
 inline constexpr std::array<std::string_view, 3> AllLoadingSprites = {Kit::Logo, Kit::ProgressTrack, Kit::ProgressFill};
 

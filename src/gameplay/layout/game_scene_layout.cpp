@@ -1,0 +1,154 @@
+#include "gameplay/layout/game_scene_layout.h"
+
+#include "core/game_utils.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "gameplay/board/layout/board_layout.h"
+#include "gameplay/dialogs/layout/in_game_dialogs_layout.h"
+#include "gameplay/effects/layout/effects_layout.h"
+#include "gameplay/hud/layout/achievement_layout.h"
+#include "gameplay/layout/backdrop.h"
+#include "gameplay/layout/board_camera_fit.h"
+#include "gameplay/layout/hud_parts.h"
+#include "gameplay/room/gameplay_assets_manager.h"
+#include "ui/theme/kit.h"
+#include "ui/widgets/counter_text.h"
+
+namespace gameplay::layout {
+
+namespace {
+
+using engine::Color;
+using ui::Metrics;
+using ui::Palette;
+
+// The camera and the light.
+constexpr float FIELD_OF_VIEW = 30;
+constexpr float CAMERA_PITCH = 52;
+constexpr glm::vec3 SUN_DIRECTION{0.35f, -1.0f, -0.45f};  // from the upper left, behind the board
+constexpr Color SUN = Color::FromRgba32(0xFFF4E0FF);
+constexpr float SUN_INTENSITY = 0.62f;
+constexpr Color AMBIENT = Color::FromRgba32(0x8C8FB0FF);
+// What the camera keeps in view: the board with its lip, and room over it for the figures.
+constexpr glm::vec3 VIEW_MIN{-7.1f, -0.7f, -7.1f};
+constexpr glm::vec3 VIEW_MAX{7.1f, 0.9f, 7.1f};
+// The picture's point that stays on screen when it is cut: the skyline.
+constexpr glm::vec2 BACKDROP_FOCUS{0.5f, 0.46f};
+// The table's number of backgrounds: every table, and the offline game's last.
+constexpr int BACKGROUNDS = GamePlayAssetsManager::OFFLINE_TABLE + 1;
+
+// The top bar: the table's name and its pot under it, and the sound button.
+constexpr float TOP_BAR_TOP = 36;
+constexpr glm::vec2 NAME_SIZE{640, 72};
+constexpr glm::vec2 POT_SIZE{260, Metrics::PillHeight};
+constexpr float COIN_SIZE = 48;
+constexpr float SOUND_BUTTON = Metrics::IconButtonSize;
+constexpr float ICON_TEXT = 56;
+constexpr float BADGE_TEXT = 30;
+
+std::shared_ptr<engine::Texture> CityPicture(const engine::Resources& resources) {
+    const bool night = core::GameUtils::GetDayTime() == core::DayTime::EVENING;
+    const std::string_view name = night ? ui::Kit::NightBackground : ui::Kit::DayBackground;
+    auto found = resources.Find(name, {""});
+    return found ? engine::TextureCache::Get(*found, {engine::TextureFilter::Linear}) : nullptr;
+}
+
+void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources,
+                GamePlayAssetsManager& registry) {
+    engine::Node& world = scene.CreateRoot(GameSceneNames::WORLD);
+
+    engine::Node& cameraNode = world.AddChild(GameSceneNames::CAMERA);
+    auto& camera = cameraNode.AddComponent<engine::Camera>();
+    camera.fieldOfView = FIELD_OF_VIEW;
+    camera.nearClip = 1;
+    camera.farClip = 400;
+    camera.backgroundColor = Palette::Ink;
+    auto& fit = cameraNode.AddComponent<BoardCameraFit>();
+    fit.pitch = CAMERA_PITCH;
+    fit.boundsMin = VIEW_MIN;
+    fit.boundsMax = VIEW_MAX;
+
+    auto picture = CityPicture(resources);
+    engine::MeshRenderer& backdrop = BuildBackdrop(cameraNode, picture);
+    backdrop.node().GetComponent<BackdropFit>()->focus = BACKDROP_FOCUS;
+
+    engine::Node& sun = world.AddChild("Sun");
+    auto& light = sun.AddComponent<engine::Light>(engine::LightType::Directional);
+    light.color = SUN;
+    light.intensity = SUN_INTENSITY;
+    sun.transform().SetLocalRotation(engine::LookRotation(glm::normalize(SUN_DIRECTION), {0, 0, 1}));
+    engine::Light::ambientColor = AMBIENT;
+
+    BuiltBoard built = BuildBoard(world, theme.TextFonts());
+    registry.board = built.board;
+    registry.mainCamera = camera;
+    for (std::size_t i = 0; i < 4; ++i) {
+        registry.heavenDots[i] = built.heavenDots[i];
+        registry.questionMark[i] = built.questionMarks[i];
+    }
+    registry.piecesBubbleTemplate = built.bubbleTemplate;
+    registry.GamePlayBackground = backdrop;
+    registry.backgroundMaterial = backdrop.material;
+    if (picture)
+        for (int i = 0; i < BACKGROUNDS; ++i)
+            registry.gameplayBackgrounds.push_back(engine::Sprite::FromTexture(picture));
+}
+
+void BuildTopBar(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsManager& registry) {
+    const glm::vec2 top{0.5f, 1};
+    auto& name = Box(canvas, "TableName", top, top, NAME_SIZE, {0, -TOP_BAR_TOP});
+    registry.tableName = Text(name, theme, Metrics::HeadingText, Palette::TextOnColour);
+
+    auto& pot = Box(canvas, "TablePot", top, top, POT_SIZE, {0, -TOP_BAR_TOP - NAME_SIZE.y - Metrics::SmallGap / 2});
+    Sliced(pot, theme.Sprite(ui::Kit::PillDark));
+    Picture(Box(pot.node(), "Coin", {0, 0.5f}, {0, 0.5f}, glm::vec2(COIN_SIZE), {Metrics::SmallGap, 0}),
+            theme.Sprite(ui::Kit::Coin));
+    auto& amount = Box(pot.node(), "Amount", {0.5f, 0.5f}, {0.5f, 0.5f}, {POT_SIZE.x - 2 * COIN_SIZE, POT_SIZE.y});
+    auto& amountText = Text(amount, theme, Metrics::SmallText, Palette::Gold);
+    auto& counter = amount.node().AddComponent<ui::CounterText>();
+    counter.field = amountText;
+    registry.tablePot = counter;
+
+    const glm::vec2 corner{1, 1};
+    auto& sound =
+        Box(canvas, "SoundButton", corner, corner, glm::vec2(SOUND_BUTTON), {-Metrics::ScreenMargin, -TOP_BAR_TOP});
+    auto& face = Sliced(sound, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Dark)));
+    face.SetRaycastTarget(true);
+    auto& all = Fill(sound.node(), "SoundAll");
+    IconLabel(all, theme, ui::Icon::Sound, ICON_TEXT, Palette::TextOnColour);
+    auto& noMusic = Fill(sound.node(), "SoundNoMusic");
+    IconLabel(noMusic, theme, ui::Icon::Sound, ICON_TEXT, Palette::TextMuted);
+    IconLabel(Box(noMusic.node(), "NoMusicMark", {1, 0}, {1, 0}, glm::vec2(BADGE_TEXT)), theme, ui::Icon::Close,
+              BADGE_TEXT, Palette::Gold);
+    auto& mute = Fill(sound.node(), "SoundMute");
+    IconLabel(mute, theme, ui::Icon::SoundOff, ICON_TEXT, Palette::TextOnColour);
+    registry.soundIconAll = all.node();
+    registry.soundIconNoMusic = noMusic.node();
+    registry.soundMute = mute.node();
+    auto& button = sound.node().AddComponent<engine::Button>();
+    button.SetTargetImage(&face);
+    GamePlayAssetsManager* owner = &registry;
+    button.onClick.Connect([owner] { owner->onSoundClick(); }, registry);
+}
+
+}  // namespace
+
+void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources) {
+    auto& registry = scene.CreateRoot(GameSceneNames::REGISTRY).AddComponent<GamePlayAssetsManager>();
+    BuildWorld(scene, theme, resources, registry);
+    engine::Node& canvas = ScreenCanvas(scene, GameSceneNames::CANVAS);
+    registry.canvas_ui = canvas;
+    BuildTopBar(canvas, theme, registry);
+    // The effects over the board and the canvas, and the achievement toast's template.
+    BuildGameEffects(*scene.Find(GameSceneNames::WORLD), canvas, theme, resources, registry);
+    const ui::Theme* toastTheme = &theme;
+    registry.achievementTemplate = [toastTheme](engine::Node& parent) {
+        return &BuildAchievementToast(parent, *toastTheme).node();
+    };
+    // The game's dialogs join the dialog queue of the run the first time a game scene loads.
+    EnsureInGameDialogs(theme, resources);
+}
+
+}  // namespace gameplay::layout

@@ -1,0 +1,28 @@
+#pragma once
+// The dialog queue's object: the queue and, as its direct children, one hidden object for each dialog, drawn
+// on the screen canvas of `root` above the scenes' own canvases.
+
+#include "engine/scene/node.h"
+#include "ui/theme/theme.h"
+
+namespace ui {
+
+struct PopupsLayout {
+    // Above every scene's canvas (they keep the default 0).
+    static constexpr int SORTING_ORDER = 100;
+};
+
+// Adds the queue and the general dialogs to `root`, a screen canvas root that lives for the whole run.
+void BuildPopups(engine::Node& root, const Theme& theme);
+
+// The general dialogs, each a direct child of `root`.
+void BuildGenericInfo(engine::Node& root, const Theme& theme);
+void BuildGenericConfirm(engine::Node& root, const Theme& theme);
+void BuildDelay(engine::Node& root);
+void BuildSimpleStatus(engine::Node& root, const Theme& theme);
+void BuildNotEnoughCoins(engine::Node& root, const Theme& theme);
+void BuildAdRewarded(engine::Node& root, const Theme& theme);
+// The offline-game set-up (local_game_layout.cpp).
+void BuildLocalGame(engine::Node& root, const Theme& theme);
+
+}  // namespace ui

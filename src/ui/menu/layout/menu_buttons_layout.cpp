@@ -1,0 +1,79 @@
+// The lower pair of the menu, over the city and above the tab bar: "Private room" on the left, "Offline" on
+// the right, blue kit buttons with a pictogram before the caption. The pair stays centred on any screen.
+#include "core/localization/localized_text.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/dialogs/popup_frame.h"
+#include "ui/menu/layout/menu_layout.h"
+#include "ui/widgets/layout/parts.h"
+
+namespace ui::layout {
+
+namespace {
+
+constexpr float PAIR_HEIGHT = Metrics::SmallButtonHeight;
+// The pair's bottom: clear of the tab bar and its margin.
+constexpr float PAIR_BOTTOM = Metrics::TabBarHeight + Metrics::ScreenMargin;
+constexpr float PAIR_OFFSET = (MenuPairButtonWidth + MenuPairGap) / 2;
+
+// The face stands on the kit's lip; the pictogram and the caption sit on the face.
+// The pictogram stands before the caption, which is centred in what is left; together they sit near the
+// middle, as a caption of average length leaves little room either side.
+constexpr float ICON_SIZE = 60;
+constexpr float ICON_LEFT = 64;
+constexpr float CAPTION_LEFT = ICON_LEFT + ICON_SIZE;
+constexpr float CAPTION_RIGHT = 44;
+constexpr float SHADOW_DROP = 3;
+
+// A button of the pair: `side` -1 for the left one, 1 for the right one.
+UIOptionButton& PairButton(engine::Node& canvas, std::string name, const Theme& theme, float side, Icon icon,
+                           std::string key) {
+    engine::RectTransform& box = Box(canvas, std::move(name), BOTTOM, BOTTOM, {MenuPairButtonWidth, PAIR_HEIGHT},
+                                     {side * PAIR_OFFSET, PAIR_BOTTOM});
+    const engine::Sprite* up = theme.Sprite(Kit::Button(ButtonColor::Action));
+    const engine::Sprite* down = theme.Sprite(Kit::Button(ButtonColor::Action, true));
+    auto& face = box.node().AddComponent<engine::Image>();
+    face.SetSprite(up);
+    face.SetType(engine::ImageType::Sliced);
+    auto& button = box.node().AddComponent<UIOptionButton>();
+    button.img = face;
+    if (up != nullptr) button.imageUP = *up;
+    if (down != nullptr) button.imageDown = *down;
+
+    // Everything on the face rides down with it while the button is held.
+    engine::RectTransform& content = engine::AddRectChild(box.node(), "Face");
+    content.Stretch();
+    content.SetSizeDelta({0, -Metrics::ButtonLip});
+    content.SetAnchoredPosition({0, Metrics::ButtonLip / 2});
+    auto& press = content.node().AddComponent<CaptionPress>();
+    press.button = button;
+    press.travel = Metrics::ButtonPressTravel;
+
+    IconText(Box(content.node(), "Icon", LEFT, LEFT, glm::vec2(ICON_SIZE), {ICON_LEFT, 0}), theme, icon, ICON_SIZE,
+             Palette::TextOnColour);
+    engine::RectTransform& captionBox = engine::AddRectChild(content.node(), "Caption");
+    captionBox.Stretch();
+    captionBox.SetSizeDelta({-(CAPTION_LEFT + CAPTION_RIGHT), 0});
+    captionBox.SetAnchoredPosition({(CAPTION_LEFT - CAPTION_RIGHT) / 2, 0});
+    engine::RectTransform& shadowBox = Fill(captionBox.node(), "Shadow");
+    shadowBox.SetAnchoredPosition({0, -SHADOW_DROP});
+    Text(shadowBox, theme, Metrics::ButtonText, Palette::TextShadow);
+    engine::Label& caption = Text(Fill(captionBox.node(), "Text"), theme, Metrics::ButtonText, Palette::TextOnColour);
+    shadowBox.node().AddComponent<TextShadow>().source = caption;
+    auto& localized = caption.node().AddComponent<core::LocalizedText>(std::move(key));
+    localized.textObj = caption;
+    return button;
+}
+
+}  // namespace
+
+MainMenuCommunicationProxy& MenuListener(engine::Node& canvas) {
+    return canvas.AddChild("MenuListener").AddComponent<MainMenuCommunicationProxy>();
+}
+
+UIOptionButton& OfflineButton(engine::Node& canvas, const Theme& theme, MainMenuCommunicationProxy& listener) {
+    UIOptionButton& button = PairButton(canvas, "OfflineButton", theme, 1, Icon::Phone, "menu.offline");
+    button.onClick.Connect([target = &listener] { target->CreateOfflineGame(false); }, listener);
+    return button;
+}
+
+}  // namespace ui::layout

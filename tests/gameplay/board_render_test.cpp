@@ -1,0 +1,103 @@
+#include <chrono>
+#include <cstdio>
+
+#include "board_scene_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "support/driver_leaks.h"
+
+namespace {
+
+// The game scene drawn by the real renderer on the offscreen driver. With LUDO_SAVE_FRAMES=/some/folder set,
+// each frame is saved there as board_<width>x<height>.png, and the time a frame takes is printed. Skips when
+// no GL ES context can be had.
+class BoardDrawing : public GameSceneTest {
+protected:
+    bool Open(int width, int height, std::string& why) {
+        loop.reset();
+        renderer.reset();
+        window.reset();
+        engine::WindowSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.hidden = true;
+        settings.vsync = false;
+        test_support::IgnoreGraphicsDriverLeaks();
+        auto opened = engine::Window::Open(settings);
+        if (!opened.window) {
+            why = opened.error;
+            return false;
+        }
+        window = std::move(opened.window);
+        renderer = std::make_unique<engine::Renderer>(*window);
+        Build(renderer->width(), renderer->height());
+        return true;
+    }
+
+    // A game under way: pieces on the ring, in the yards, on the home paths, one stack and question marks.
+    static LudoBot::Ludo::GameState UnderWay() {
+        LudoBot::Ludo::GameState state = Running();
+        const std::uint8_t positions[16] = {4,  52, 49, 52,   // yellow
+                                            52, 52, 3,  52,   // green
+                                            10, 52, 52, 52,   // red
+                                            31, 33, 52, 52};  // blue
+        for (std::size_t i = 0; i < 16; ++i) state.Pieces[i] = positions[i];
+        state.Pieces[1] = 28;  // yellow's second piece and blue's first share ring cell 28
+        state.Pieces[12] = 40;
+        state.QuestionMarks = {7, 19, 30, 44};
+        return state;
+    }
+
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(BoardDrawing, TheBoardFillsPortraitAndLandscapeScreens) {
+    struct {
+        int width, height;
+    } screens[] = {{540, 960}, {412, 960}, {720, 960}, {1280, 720}};
+    for (auto [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        std::string why;
+        if (!Open(width, height, why)) GTEST_SKIP() << "no GL ES context: " << why;
+        Registry().RefreshTableName(100123, 4);
+        Registry().RefreshTablePot(400);
+        ApplyAndSettle(UnderWay());
+        TheBoard().SetState(UnderWay());  // settled now: the question marks are placed
+        Step(180);                        // and pop up one after another
+        renderer->Draw(loop->scenes());
+        const auto pixels = renderer->ReadPixels();
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(renderer->width() * renderer->height() * 4));
+
+        // The board's cream slab and white tiles cover a good share of the screen in either orientation.
+        std::size_t light = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            if (pixels[i] > 215 && pixels[i + 1] > 205 && pixels[i + 2] > 180) ++light;
+        EXPECT_GT(static_cast<double>(light) / static_cast<double>(pixels.size() / 4), 0.12);
+        EXPECT_GT(renderer->stats().meshes, 20);
+
+        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES")) {
+            renderer->SavePng(std::string(dir) + "/board_" + std::to_string(width) + "x" + std::to_string(height) +
+                              ".png");
+            constexpr int FRAMES = 30;
+            using Clock = std::chrono::steady_clock;
+            Clock::duration stepping{}, drawing{}, reading{};
+            for (int i = 0; i < FRAMES; ++i) {
+                const auto t0 = Clock::now();
+                Step();
+                const auto t1 = Clock::now();
+                renderer->Draw(loop->scenes());
+                const auto t2 = Clock::now();
+                (void)renderer->ReadPixels();
+                stepping += t1 - t0;
+                drawing += t2 - t1;
+                reading += Clock::now() - t2;
+            }
+            auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / FRAMES; };
+            std::printf("game scene %dx%d: step %.2f ms, draw %.2f ms, read back %.2f ms a frame\n", width, height,
+                        ms(stepping), ms(drawing), ms(reading));
+        }
+    }
+}
+
+}  // namespace

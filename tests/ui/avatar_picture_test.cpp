@@ -1,0 +1,126 @@
+// The players' pictures: where each kind of id is fetched from, one download per player shared by every
+// avatar through the cache, the cache starting over past its limit, and a failed download leaving the
+// default picture.
+
+#include <stb/stb_image_write.h>
+
+#include "avatar_fixture.h"
+#include "support/loopback_http_server.h"
+#include "ui/avatar/layout/avatar_kit.h"
+
+namespace {
+
+using avatar_test::AvatarTest;
+using ui::PlayerAvatar;
+
+// A 4×4 picture, encoded as PNG.
+std::string SmallPng() {
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+    std::string png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        },
+        &png, 4, 4, 4, pixels.data(), 4 * 4);
+    return png;
+}
+
+class AvatarPicture : public AvatarTest {
+protected:
+    void SetUp() override {
+        AvatarTest::SetUp();
+        core::Settings::SetCurrent(avatar_test::TestSettings(server.Url("/ludo/gate"), server.Url("/avatars/")));
+        Connection();
+    }
+
+    // Steps frames (the connection owner delivers finished downloads) until `done`, for at most ten seconds of
+    // real time.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            screen.Steps(1);
+        }
+        return true;
+    }
+    std::size_t Fetched(const std::string& target) const {
+        std::size_t count = 0;
+        for (const auto& request : server.Requests()) count += request.target == target ? 1 : 0;
+        return count;
+    }
+
+    const std::string png = SmallPng();
+    test_support::LoopbackHttpServer server{[this](const test_support::RecordedRequest& request) {
+        test_support::ScriptedReply reply;
+        if (request.target.starts_with("/avatars/acc")) {
+            reply.body = png;
+            reply.contentType = "image/jpeg";
+        } else {
+            reply.status = 404;
+        }
+        return reply;
+    }};
+};
+
+TEST_F(AvatarPicture, EachKindOfIdHasItsAddress) {
+    EXPECT_EQ(PlayerAvatar::PictureAddress("1234567"),
+              "https://graph.facebook.com/1234567/picture?type=square&width=256&height=256");
+    EXPECT_EQ(PlayerAvatar::PictureAddress("acc:7/x?y"), server.Url("/avatars/acc7xy.jpg"))
+        << "characters no file name may hold are dropped";
+    for (const char* none : {"", "PPP_1", "LocalPlayer2"}) EXPECT_EQ(PlayerAvatar::PictureAddress(none), "") << none;
+
+    // Without the setting the store lies on the web endpoint's server.
+    core::Settings::SetCurrent(core::Settings::FromText("endpoint=https://game.example:8443/ludo/gate\n"));
+    EXPECT_EQ(PlayerAvatar::PictureAddress("acc5"), "https://game.example:8443/img/avatars/acc5.jpg");
+}
+
+TEST_F(AvatarPicture, ASecondAvatarOfTheSamePlayerSharesTheOneDownload) {
+    Fill(1, "acc42", "Ana");
+    ASSERT_TRUE(StepUntil([&] { return PlayerAvatar::cache_pictures.contains("acc42") && !Seat(1).downloading(); }));
+    screen.Steps(1);
+    const std::string shown = SpriteOf(Seat(1).picture.get());
+    EXPECT_NE(shown, ui::AvatarKit::PictureDefault);
+    EXPECT_EQ(Seat(1).picture->sprite()->size(), glm::vec2(4, 4));
+
+    // The same player in another avatar (the public profile, a list row): the cached picture, no request.
+    Fill(3, "acc42", "Ana");
+    screen.Steps(1);
+    EXPECT_FALSE(Seat(3).downloading());
+    EXPECT_EQ(Seat(3).picture->sprite()->texture, Seat(1).picture->sprite()->texture);
+    EXPECT_EQ(Fetched("/avatars/acc42.jpg"), 1u);
+}
+
+TEST_F(AvatarPicture, AFailedDownloadKeepsTheDefaultPictureAndTheNextRefreshTriesAgain) {
+    Fill(2, "zz-missing", "Karim");
+    ASSERT_TRUE(StepUntil([&] { return Fetched("/avatars/zz-missing.jpg") == 1 && !Seat(2).downloading(); }));
+    screen.Steps(1);
+    EXPECT_EQ(SpriteOf(Seat(2).picture.get()), ui::AvatarKit::PictureDefault);
+    EXPECT_TRUE(PlayerAvatar::cache_pictures.empty());
+    Seat(2).setCountryCode("FR");  // any change refreshes
+    ASSERT_TRUE(StepUntil([&] { return Fetched("/avatars/zz-missing.jpg") == 2 && !Seat(2).downloading(); }));
+}
+
+TEST_F(AvatarPicture, TheCacheStartsOverWhenItHoldsMoreThanTwoHundred) {
+    const engine::Sprite placeholder = *theme->Sprite(ui::AvatarKit::PictureDefault);
+    for (int i = 0; i < 200; ++i) PlayerAvatar::cache_pictures.emplace("old" + std::to_string(i), placeholder);
+    Fill(0, "acc1", "A");
+    ASSERT_TRUE(StepUntil([&] { return PlayerAvatar::cache_pictures.contains("acc1"); }));
+    EXPECT_EQ(PlayerAvatar::cache_pictures.size(), 201u);
+    Fill(0, "acc2", "B");
+    ASSERT_TRUE(StepUntil([&] { return PlayerAvatar::cache_pictures.contains("acc2"); }));
+    EXPECT_EQ(PlayerAvatar::cache_pictures.size(), 1u);
+}
+
+TEST_F(AvatarPicture, ThePlayersNewPictureReplacesTheCachedOne) {
+    Fill(0, "acc9", "Me");
+    ASSERT_TRUE(StepUntil([&] { return PlayerAvatar::cache_pictures.contains("acc9"); }));
+    const engine::Sprite mine = *theme->Sprite(ui::AvatarKit::PictureHuman);
+    Seat(0).OverwritePicture(mine);
+    screen.Steps(1);
+    EXPECT_EQ(SpriteOf(Seat(0).picture.get()), ui::AvatarKit::PictureHuman);
+    Seat(1).OverwritePicture(mine);
+    EXPECT_EQ(PlayerAvatar::cache_pictures.size(), 1u) << "an empty seat caches nothing";
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The menu listener's own reckoning on records handed to its table, as the connection owner's dispatch hands
+// them over: the countdown to the weekend table, the offer of a room the player still sits in, and the coins
+// missing after a public join is refused.
+
+#include <gtest/gtest.h>
+
+#include "core/utils/formatting.h"
+#include "menu_fixture.h"
+#include "ui/dialogs/popup_generic_confirm.h"
+#include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/popup_not_enough_coins.h"
+
+namespace menu_test {
+namespace {
+
+using Offer = ui::MainMenuCommunicationProxy::ExistingRoom;
+using net::RequestFactory;
+using namespace std::chrono_literals;
+
+class MenuListener : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        StartMenu();
+        // A client made, as after a start-up reply; the listener hooks its table onto it in the next frame.
+        app->initializeTcpSocket(false);
+        loop.Step();
+        ASSERT_TRUE(proxy->IsHooked());
+    }
+
+    // The record through the listener's table, as the dispatch would hand it.
+    void Hand(const net::PackagePtr& record) {
+        const auto& handler = proxy->getCallbacks()[record->getTypeCode()];
+        ASSERT_TRUE(handler) << "code " << int{record->getTypeCode()} << " is handled";
+        handler(record);
+    }
+
+    void WeekendSeconds(std::uint32_t seconds) {
+        net::RequestByteAndUint request;
+        request.setTypeCode(RequestFactory::PLAYER_PROFILE_UINT);
+        request.byteValue = RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_WEEKEND_TABLE;
+        request.uintValue = seconds;
+        Hand(std::make_shared<net::KelmSecondsLeftTillWeekendTableDTO>(request));
+    }
+};
+
+TEST_F(MenuListener, TheWeekendTableCountsDownFromTheSecondsReceived) {
+    EXPECT_EQ(proxy->GetSecondsToWeekendTable(), "") << "nothing received";
+    EXPECT_FALSE(proxy->IsWeekendTableSecondsReceived());
+
+    WeekendSeconds(0);
+    EXPECT_EQ(proxy->GetSecondsToWeekendTable(), "Open");
+    EXPECT_TRUE(proxy->IsWeekendTableOpen());
+
+    WeekendSeconds(3600);
+    clock.Advance(10min);
+    EXPECT_EQ(proxy->GetSecondsToWeekendTable(), core::Formatting::secondsToTime(3000));
+    EXPECT_FALSE(proxy->IsWeekendTableOpen());
+    clock.Advance(51min);
+    EXPECT_EQ(proxy->GetSecondsToWeekendTable(), "Open");
+    EXPECT_TRUE(proxy->IsWeekendTableOpen());
+}
+
+TEST_F(MenuListener, ARoomThePlayerStillSitsInIsReenteredAndOneOfFriendsIsOfferedFirst) {
+    app->httpManager->uid = "me-42";
+    using Status = LudoLogicCodes::RoomStatus;
+    const struct {
+        const char* story;
+        std::string ids;
+        Status status;
+        Offer offer;
+        std::uint32_t remembered;
+        bool asked;
+    } cases[] = {
+        {"my own id: back in without a question", "f1,me-42", Status::MOVE_PIECE, Offer::MYSELF_EXISTING, 77, false},
+        {"only friends: asked first", "f1,f2", Status::MOVE_PIECE, Offer::FRIENDS_AVAILABLE, 77, true},
+        {"a finished game is neither offered nor remembered", "me-42", Status::GAME_OVER, Offer::NONE, 0, false},
+        {"no ids: nothing to offer", "", Status::MOVE_PIECE, Offer::NONE, 77, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        net::RequestPellicsBasicRoomInfo request;
+        request.setTypeCode(RequestFactory::GET_EXISTING_ROOM);
+        request.empty = false;
+        request.id = 77;
+        request.status = static_cast<std::uint8_t>(c.status);
+        request.facebook_ids = c.ids;
+        Hand(std::make_shared<net::KelmPellicsBasicRoomInfoDTO>(request));
+        EXPECT_EQ(proxy->existing_room_available, c.offer);
+        EXPECT_EQ(app->current_room_id, c.remembered);
+
+        Seconds(1);
+        EXPECT_EQ(proxy->existing_room_available, Offer::NONE) << "acted on once";
+        EXPECT_EQ(queue->IsPopupTypeShown<ui::PopupGenericConfirm>(), c.asked);
+        if (c.asked) CloseShown();
+    }
+}
+
+TEST_F(MenuListener, APublicJoinRefusedForCoinsTellsHowManyAreMissing) {
+    core::GameConfiguration::SetBuyinMultiplier(1);
+    core::DataLoader::player().coins = 150;
+    app->httpManager->startupToken = "token";
+    proxy->EnterBuildingClick(6);  // the table of 400; not connected, so only remembered
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+    CloseShown();
+
+    net::Request1Byte request;
+    request.setTypeCode(RequestFactory::ENTER_ROOM_REJECTED);
+    request.byteValue = net::KelmJoinGameRejectedDTO::INSUFFICIENT_FUNDS;
+    app->current_room_id = 9;
+    Hand(std::make_shared<net::KelmJoinGameRejectedDTO>(request));
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupNotEnoughCoins>());
+    EXPECT_NE(ui::Popups::Get<ui::PopupNotEnoughCoins>()->content->text().find("250"), std::string::npos)
+        << ui::Popups::Get<ui::PopupNotEnoughCoins>()->content->text();
+    EXPECT_EQ(app->current_room_id, 0u);
+}
+
+}  // namespace
+}  // namespace menu_test

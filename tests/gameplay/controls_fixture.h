@@ -1,9 +1,9 @@
 #pragma once
-// The game scene with the local player's turn controls built into it, headless on a manual clock that moves
-// with the steps: the controls stepped once a frame (as the scene registry does), a die in every yard, and
-// the local player in seat 0. `Connect` adds the connection owner with a stepped TCP client and the offline
-// host plugged in, and a relay that hands the host's states to the board and the controls the way the game's
-// package listener does; `Seat` then puts a position into the host, which sends it like any state of a game.
+// The game scene with its local player's turn controls (the registry's, stepped once a frame), headless on a
+// manual clock that moves with the steps: a die in every yard, and the local player in seat 0. `Connect` adds
+// the connection owner with a stepped TCP client and the offline host plugged in, and a relay in place of the
+// scene's package listener that hands the host's states to the board, which hands them on to the controls; `Seat` then
+// puts a position into the host, which sends it like any state of a game.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "gameplay/controls/current_turn_ui_control.h"
 #include "gameplay/controls/layout/turn_controls_layout.h"
 #include "gameplay/controls/ludo_letter_bubble.h"
+#include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
 #include "net/client/socket_listener.h"
 #include "net/client/tcp_client.h"
@@ -45,26 +46,13 @@ inline constexpr std::uint8_t JAIL = 52;
 // The top of a yard's pad, where a die stands until the board places the dice itself.
 inline constexpr float YARD_PAD_TOP = 0.12f;
 
-// Runs the controls' frame step, as the scene registry does.
-class ControlsDriver final : public engine::Component {
-public:
-    CurrentTurnUIControl* controls = nullptr;
-
-protected:
-    void Update(float dt) override {
-        if (controls) controls->update(dt);
-    }
-};
-
-// Hands the host's states to the board and then the controls, and its rejections to the controls.
+// Hands the host's states to the board (which hands them on to the scene's controls), and its rejections to
+// the controls.
 class StateRelay final : public net::SocketListenerTable {
 public:
     StateRelay(gameplay::Board& board, CurrentTurnUIControl& controls) {
-        setFunc(net::RequestFactory::GAME_STATE, [&board, &controls](const net::PackagePtr& record) {
-            if (auto game = std::dynamic_pointer_cast<net::KelmGameStateDTO>(record)) {
-                board.SetState(game->state);
-                controls.SetNewState(game->state);
-            }
+        setFunc(net::RequestFactory::GAME_STATE, [&board](const net::PackagePtr& record) {
+            if (auto game = std::dynamic_pointer_cast<net::KelmGameStateDTO>(record)) board.SetState(game->state);
         });
         setFunc(net::RequestFactory::PLAYER_DECISION_REJECTED, [this, &controls](const net::PackagePtr& record) {
             if (auto refused = std::dynamic_pointer_cast<net::KelmDecisionRejectedDTO>(record)) {
@@ -105,9 +93,16 @@ protected:
                                                     glm::vec3(0, YARD_PAD_TOP, 0));
             slot = die;
         }
-        built = gameplay::layout::BuildTurnControls(*Registry().canvas_ui, *theme, Registry(), controls);
-        engine::Node& driverNode = loop->scenes().ActiveScene().CreateRoot("TurnControlsDriver");
-        driverNode.AddComponent<ControlsDriver>().controls = &controls;
+        // The scene's own controls, stepped by the registry; the scene's package listener is switched off, as
+        // the relay stands in for it.
+        gameplay::GamePlayAssetsManager& registry = Registry();
+        controls = &registry.uiControl;
+        if (auto* proxy = registry.node().GetComponent<gameplay::GamePlayCommunicationProxy>())
+            proxy->SetEnabled(false);
+        for (std::size_t i = 0; i < 4; ++i) built.badges[i] = registry.letterBadges[i].get();
+        built.usePowerUps = registry.UsePowerUpsButton.get();
+        built.abortPowerUps = registry.AbortPowerUpsButton.get();
+        built.root = built.usePowerUps ? built.usePowerUps->parent() : nullptr;
         core::DataLoader::player().SlotIndex = 0;
         Step();
     }
@@ -132,11 +127,8 @@ protected:
         return -1;
     }
 
-    // What the board does with a state: show it, then hand it to the controls.
-    void Hand(const GameState& state) {
-        TheBoard().SetState(state);
-        controls.SetNewState(state);
-    }
+    // The board shows a state and hands it to the controls.
+    void Hand(const GameState& state) { TheBoard().SetState(state); }
     // A running game with every piece in jail, `seat` acting in `status`, with die `face` rolled.
     static GameState Turn(Status status, int seat = 0, int face = 1) {
         GameState state = Running();
@@ -152,7 +144,7 @@ protected:
         loop->input().InjectKeyDown(key);
         Step();
         loop->input().InjectKeyUp(key);
-        Step();
+        Step(2);  // the registry steps the controls before the buttons, so they take a choice a frame later
     }
     // A tap on the middle of seat `seat`'s die, as the screen shows it.
     void TapDie(int seat) {
@@ -166,7 +158,7 @@ protected:
 
     [[nodiscard]] ui::DieView& Die(int seat) const { return *TheBoard().dice[static_cast<std::size_t>(seat)]; }
     // The roll is offered: the local die stands with its arrows and input is taken.
-    [[nodiscard]] bool RollOffered() const { return Die(0).IsShowingTurnVisible() && !controls.decisionSent; }
+    [[nodiscard]] bool RollOffered() const { return Die(0).IsShowingTurnVisible() && !controls->decisionSent; }
     [[nodiscard]] bool UseButtonShown() const { return built.usePowerUps->activeSelf(); }
     [[nodiscard]] bool BoardIdle() const {
         return TheBoard().HowManyLudoPiecesMoving() == 0 && TheBoard().AreAllPiecesPositionsInSynch();
@@ -187,7 +179,7 @@ protected:
         connection = &owner.AddComponent<net::AppConnection>();
         client = std::make_shared<net::KelmTCPClient>(net::KelmTCPClient::Threads::Stepped);
         connection->tcp_client = client;
-        relay = std::make_unique<StateRelay>(TheBoard(), controls);
+        relay = std::make_unique<StateRelay>(TheBoard(), *controls);
         client->addListener(relay.get());
         if (plugHost) client->PlugVirtualHost(Table(), seed);
     }
@@ -215,12 +207,13 @@ protected:
         core::KeyValueCodec::addToTextLines(lines, "state", core::Hashing::Base64Encode(state.ToArray()));
         ASSERT_TRUE(core::TextFiles::SaveTextFile(core::DataFilePath("vhost_especial1.dat"), lines));
         client->LoadVirtualHostState(1, true);
-        ASSERT_GE(StepUntil([&] { return controls.state.Counter == state.Counter; }, 120), 0)
+        ASSERT_GE(StepUntil([&] { return controls->state.Counter == state.Counter; }, 120), 0)
             << "the host never sent it";
     }
     [[nodiscard]] GameState HostState() const { return *client->GetVirtualHostGameState(); }
 
-    CurrentTurnUIControl controls;
+    // The scene's turn controls, filled in once the scene is built.
+    CurrentTurnUIControl* controls = nullptr;
     gameplay::layout::BuiltTurnControls built;
     net::AppConnection* connection = nullptr;
     std::shared_ptr<net::KelmTCPClient> client;

@@ -41,7 +41,6 @@ protected:
                 renderer = std::make_unique<engine::Renderer>(*window);
             }
         }
-        controls = CurrentTurnUIControl{};
         BuildWithControls(screen.width, screen.height);
     }
 
@@ -127,7 +126,7 @@ TEST_F(ControlsOnScreen, APowerUpChoiceGlowsAndOffersTheAbortButton) {
         Step(7);  // the power-up button's rim is lit
         Save(screen, "fresh");
 
-        controls.showLetterBubblesForKamikaze(0);
+        controls->showLetterBubblesForKamikaze(0);
         ASSERT_GE(StepUntil([&] { return Selectable().size() == 2; }), 0);
         Save(screen, "kamikaze");
         for (int piece : Selectable()) EXPECT_TRUE(built.badges[static_cast<std::size_t>(piece)]->glow->activeSelf());

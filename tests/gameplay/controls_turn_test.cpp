@@ -80,7 +80,7 @@ TEST_F(TurnControls, TheDieAndTheSpaceKeyRollOnlyOnTheLocalSeatsTurn) {
             PressAndRelease(engine::Key::Space);
         else
             TapDie(c.seat);
-        EXPECT_EQ(controls.decisionSent, c.rolls);
+        EXPECT_EQ(controls->decisionSent, c.rolls);
         EXPECT_EQ(Die(c.seat).IsAnimating(), c.rolls);
         if (Die(c.seat).IsAnimating()) Die(c.seat).ForceSetDieFaceRotation();
     }
@@ -92,9 +92,9 @@ TEST_F(TurnControls, ATapOnTheDieRollsOnceAndASixOffersEveryPieceInJail) {
     client->SetDieInVirtualHost(5);  // the host's next roll is a six
     ASSERT_GE(StepUntil([&] { return RollOffered(); }), 0);
     TapDie(0);
-    EXPECT_TRUE(controls.decisionSent);
-    ASSERT_GE(StepUntil([&] { return controls.state.RoomStatus == Status::MOVE_PIECE; }), 0);
-    EXPECT_EQ(ui::DieView::FaceOf(controls.state.DieValue[0]), 6);
+    EXPECT_TRUE(controls->decisionSent);
+    ASSERT_GE(StepUntil([&] { return controls->state.RoomStatus == Status::MOVE_PIECE; }), 0);
+    EXPECT_EQ(ui::DieView::FaceOf(controls->state.DieValue[0]), 6);
     ASSERT_GE(StepUntil([&] { return Selectable().size() == 4; }), 0);
     Step(120);
     EXPECT_EQ(relay->rejections, 0) << "a second roll would have been refused";
@@ -111,7 +111,7 @@ TEST_F(TurnControls, AMoveOffersTheMovablePiecesOnlyAndTheChoiceIsSentOnce) {
     EXPECT_THAT(Selectable(), ElementsAre(0, 1));
 
     PressAndRelease(engine::Key::C);  // piece 1
-    EXPECT_TRUE(controls.decisionSent);
+    EXPECT_TRUE(controls->decisionSent);
     ASSERT_GE(StepUntil([&] { return HostState().Position(0, 1) == 23; }), 0) << "the host never moved piece C";
     Step(60);
     EXPECT_EQ(HostState().Position(0, 0), 10);
@@ -139,7 +139,7 @@ TEST_F(TurnControls, TheBoardsIdlenessIsReportedEveryFifthOfASecond) {
     Step();
     loop->input().InjectKeyUp(engine::Key::Space);
     Step();
-    ASSERT_TRUE(controls.decisionSent);
+    ASSERT_TRUE(controls->decisionSent);
     EXPECT_FALSE(reported());
     const int idle = StepUntil(reported, 60);
     EXPECT_GE(idle, 10);
@@ -167,22 +167,22 @@ TEST_F(TurnControls, ARefusedRequestBringsTheSameTurnsControlsBack) {
     Hand(Turn(Status::FRESH_TURN_DECISION, 0));
     ASSERT_GE(StepUntil([&] { return RollOffered(); }), 0);
     PressAndRelease(engine::Key::Space);
-    ASSERT_TRUE(controls.decisionSent);
-    controls.DecisionRejected(static_cast<std::uint8_t>(Status::MOVE_PIECE), 2);
+    ASSERT_TRUE(controls->decisionSent);
+    controls->DecisionRejected(static_cast<std::uint8_t>(Status::MOVE_PIECE), 2);
     Step(30);
     EXPECT_FALSE(RollOffered());
-    controls.DecisionRejected(static_cast<std::uint8_t>(Status::FRESH_TURN_DECISION), 2);
+    controls->DecisionRejected(static_cast<std::uint8_t>(Status::FRESH_TURN_DECISION), 2);
     ASSERT_GE(StepUntil([&] { return RollOffered(); }, 60), 0);
     EXPECT_FALSE(Die(0).IsAnimating()) << "the refused roll's die lands";
     EXPECT_TRUE(UseButtonShown());
 
     // A power-up played instead of the roll.
-    controls.powerupDecision = Decision::POWERUP_SKIP;
+    controls->powerupDecision = Decision::POWERUP_SKIP;
     Step();
-    ASSERT_TRUE(controls.decisionSent);
-    controls.DecisionRejected(static_cast<std::uint8_t>(Status::FRESH_TURN_DECISION), 2);
+    ASSERT_TRUE(controls->decisionSent);
+    controls->DecisionRejected(static_cast<std::uint8_t>(Status::FRESH_TURN_DECISION), 2);
     ASSERT_GE(StepUntil([&] { return RollOffered(); }, 60), 0);
-    EXPECT_EQ(controls.powerupDecision, Decision::NONE);
+    EXPECT_EQ(controls->powerupDecision, Decision::NONE);
 
     // A move.
     GameState move = Turn(Status::MOVE_PIECE, 0, 3);
@@ -191,11 +191,11 @@ TEST_F(TurnControls, ARefusedRequestBringsTheSameTurnsControlsBack) {
     Hand(move);
     ASSERT_GE(StepUntil([&] { return Selectable().size() == 2; }), 0);
     PressAndRelease(engine::Key::D);
-    ASSERT_TRUE(controls.decisionSent);
+    ASSERT_TRUE(controls->decisionSent);
     ASSERT_GE(StepUntil([&] { return Selectable().empty(); }, 120), 0);
-    controls.DecisionRejected(static_cast<std::uint8_t>(Status::MOVE_PIECE), 3);
+    controls->DecisionRejected(static_cast<std::uint8_t>(Status::MOVE_PIECE), 3);
     ASSERT_GE(StepUntil([&] { return Selectable().size() == 2; }, 120), 0);
-    EXPECT_FALSE(controls.decisionSent);
+    EXPECT_FALSE(controls->decisionSent);
 }
 
 TEST_F(TurnControls, APowerUpOffersThePiecesTheRulesAccept) {
@@ -222,21 +222,21 @@ TEST_F(TurnControls, APowerUpOffersThePiecesTheRulesAccept) {
         for (const auto& use : LudoLogic::GetValidPowerUpActions(holding))
             if (use.PowerUp() == c.powerUp) accepted.push_back(use.ActingPiece()->Id);
 
-        (controls.*c.show)(0);
+        ((*controls).*c.show)(0);
         Step(60);
         EXPECT_THAT(Selectable(), ElementsAreArray(accepted));
         EXPECT_TRUE(built.abortPowerUps->activeSelf());
         EXPECT_FALSE(UseButtonShown());
-        controls.AbortUsingPowerUp();
+        controls->AbortUsingPowerUp();
         Step(60);
         EXPECT_THAT(Selectable(), IsEmpty());
         EXPECT_TRUE(UseButtonShown());
     }
     // The die number: the pieces that face can move without leaving jail.
-    controls.showLetterBubblesForDieNumber(0, 3);
+    controls->showLetterBubblesForDieNumber(0, 3);
     Step(60);
     EXPECT_THAT(Selectable(), ElementsAre(0, 3));
-    controls.showLetterBubblesForDieNumber(0, 2);
+    controls->showLetterBubblesForDieNumber(0, 2);
     Step(60);
     EXPECT_THAT(Selectable(), ElementsAre(0, 1, 3));
 }
@@ -250,26 +250,26 @@ TEST_F(TurnControls, TheDieNumberIsPlayedOnTheChosenPieceWithTheChosenFace) {
     ASSERT_GE(StepUntil([&] { return RollOffered(); }), 0);
 
     // What the power-up panel and the die-number picker do: the decision, then the face index 0 (a one).
-    controls.powerupDecision = Decision::POWERUP_DIENUMBER;
-    controls.SelectedDieNumber = 0;
-    controls.showLetterBubblesForDieNumber(0, 1);
+    controls->powerupDecision = Decision::POWERUP_DIENUMBER;
+    controls->SelectedDieNumber = 0;
+    controls->showLetterBubblesForDieNumber(0, 1);
     ASSERT_GE(StepUntil([&] { return !Selectable().empty(); }), 0);
     EXPECT_THAT(Selectable(), ElementsAre(0));
     PressAndRelease(engine::Key::D);
-    EXPECT_TRUE(controls.decisionSent);
+    EXPECT_TRUE(controls->decisionSent);
     ASSERT_GE(StepUntil([&] { return HostState().Position(0, 0) == 31; }), 0) << "piece D never took the one";
     EXPECT_EQ(relay->rejections, 0);
 }
 
 TEST_F(TurnControls, ThePurchaseOfferOpensTheShopAndASeatWithNoFreeSlotGetsItBack) {
     auto hooks = std::make_shared<RecordingHooks>();
-    controls.hooks = hooks;
+    controls->hooks = hooks;
     GameState buying = Turn(Status::BUYING_POWERUP, 0);
     buying.AllowBuyPowerUp[0] = 1;
     for (int slot = 0; slot < 8; ++slot)
         buying.Slot(0, slot) = static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Fireball);
     Hand(buying);
-    controls.ShowBuyPowerupPopup();
+    controls->ShowBuyPowerupPopup();
     const int frames = StepUntil([&] { return hooks->shops == 1; }, 120);
     EXPECT_GE(frames, 29);  // half a second; without a dialog queue there is no further pause
     EXPECT_LE(frames, 32);
@@ -279,20 +279,20 @@ TEST_F(TurnControls, ThePurchaseOfferOpensTheShopAndASeatWithNoFreeSlotGetsItBac
     rules.SetGameState(buying);
     ASSERT_FALSE(rules.BuyPowerUp(0, static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Teleport)));
     hooks->Answer(static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Teleport));
-    EXPECT_EQ(controls.buySelectedPowerUp, -1);
+    EXPECT_EQ(controls->buySelectedPowerUp, -1);
     ASSERT_GE(StepUntil([&] { return hooks->shops == 2; }, 120), 0);
 
     hooks->Answer(3);  // no such item in the shop
-    EXPECT_EQ(controls.buySelectedPowerUp, -1);
-    controls.ShowBuyPowerupPopup();
+    EXPECT_EQ(controls->buySelectedPowerUp, -1);
+    controls->ShowBuyPowerupPopup();
     ASSERT_GE(StepUntil([&] { return hooks->shops == 3; }, 120), 0);
     hooks->Answer(static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));  // needs no slot
-    EXPECT_EQ(controls.buySelectedPowerUp, static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));
+    EXPECT_EQ(controls->buySelectedPowerUp, static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));
 }
 
 TEST_F(TurnControls, EmotesAndAchievementsOutOfRangeAreIgnored) {
     auto hooks = std::make_shared<RecordingHooks>();
-    controls.hooks = hooks;
+    controls->hooks = hooks;
     int made = 0;
     const auto copy = [&made](engine::Node& parent) -> engine::Node* {
         ++made;
@@ -306,19 +306,19 @@ TEST_F(TurnControls, EmotesAndAchievementsOutOfRangeAreIgnored) {
     const struct {
         std::uint8_t seat, icon, piece;
     } refused[] = {{4, 1, 0}, {255, 1, 0}, {0, 0, 0}, {0, 13, 0}, {0, 1, 4}};
-    for (const auto& e : refused) controls.showEmote(e.seat, e.icon, e.piece);
-    for (int index : {-1, 32, 1000}) controls.showAchievement(index);
-    controls.DecisionRejected(200, 2);
-    controls.showLetterBubblesForKamikaze(9);
+    for (const auto& e : refused) controls->showEmote(e.seat, e.icon, e.piece);
+    for (int index : {-1, 32, 1000}) controls->showAchievement(index);
+    controls->DecisionRejected(200, 2);
+    controls->showLetterBubblesForKamikaze(9);
     Step(30);
     EXPECT_EQ(made, 0);
     EXPECT_THAT(Selectable(), IsEmpty());
 
-    controls.showEmote(2, 12, 3);
+    controls->showEmote(2, 12, 3);
     ASSERT_EQ(hooks->emotes.size(), 1u);
     EXPECT_EQ(hooks->emotes[0].what, 12);
-    controls.showAchievement(0);
-    controls.showAchievement(31);
+    controls->showAchievement(0);
+    controls->showAchievement(31);
     ASSERT_EQ(hooks->achievements.size(), 2u);
     EXPECT_EQ(hooks->achievements[1].at.y - hooks->achievements[0].at.y, CurrentTurnUIControl::ACHIEVEMENT_SPACING);
     EXPECT_EQ(made, 3);

@@ -11,6 +11,7 @@
 #include "gameplay/effects/power_up_anticipation.h"
 #include "gameplay/effects/pufff.h"
 #include "gameplay/effects/question_mark_explosion.h"
+#include "gameplay/hud/achievement.h"
 #include "support/driver_leaks.h"
 
 namespace {
@@ -143,14 +144,20 @@ TEST_F(EffectsDrawing, PowerUpIconsOnTheInterface) {
     gameplay::PowerUpAcquireAnim::MASTER_DELAY = 0;
     engine::Node* made = Registry().powerUpAcquireTemplate(*Registry().canvas_ui);
     made->GetComponent<gameplay::PowerUpAcquireAnim>()->Show(3, PowerUp::Kamikaze, {380, -820}, {});
-    Step(36);
+    Step(12);
     const auto icons = Draw();
     EXPECT_GT(Changed(before, icons), 0.01);
     Save("powerups");
+    engine::Node* toast = Registry().achievementTemplate(*Registry().canvas_ui);
+    engine::RectTransform::Of(*toast).SetAnchoredPosition({0, 420});
+    toast->GetComponent<gameplay::Achievement>()->Show(3);
+    Step(40);
+    (void)Draw();
+    Save("flying");
 }
 
 TEST_F(EffectsDrawing, TheCityAtNight) {
-    noon.SetCalendar(engine::Clock::CalendarTime(std::chrono::seconds(1704110400 + 9 * 3600)));  // 21:00
+    noon.SetCalendar(engine::Clock::CalendarTime(std::chrono::seconds(1704110400 + 11 * 3600)));  // 23:00
     std::string why;
     if (!Open(why)) GTEST_SKIP() << "no GL ES context: " << why;
     Registry().ringTurn->RotateTo(1);

@@ -106,7 +106,7 @@ TEST_F(Registry, TablesAreNamedByBuyInWhenPublicAndByNumberWhenPrivate) {
         {false, 100000, 4000, texts.GetLocalizedValue("Millionaires")},
         {false, 200000, 7, "n/a"},
         {false, 99999, 20, texts.GetLocalizedValue("dialog_create_private_option") + "#99999"},
-        {true, 100000, 20, ""},  // the offline name, empty while the texts have none
+        {true, 100000, 20, texts.GetLocalizedValue("table_name_offline")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GamePlayAssetsManager::TableNameText(c.offline, c.id, c.buyin), c.name) << c.id << " " << c.buyin;

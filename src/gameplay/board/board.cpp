@@ -201,12 +201,16 @@ void Board::CastFireball(int piece) {
     engine::Log::Info(TAG, "fireball from {0} to {1}", from, from + FireballDistance(from));
 }
 
-// The turn controls take this over once they are part of the scene.
-void Board::AbortCurrentPowerup() {}
+void Board::AbortCurrentPowerup() {
+    if (GamePlayAssetsManager* registry = GamePlayAssetsManager::instance()) registry->uiControl.AbortUsingPowerUp();
+}
 
 bool Board::IsSeatTaken(int seat) const {
     GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
-    if (registry && registry->TotalAvatarsUsed() > 0) return bool(registry->avatars[static_cast<std::size_t>(seat)]);
+    if (registry && registry->TotalAvatarsUsed() > 0) {
+        const ui::PlayerAvatar* avatar = registry->avatars[static_cast<std::size_t>(seat)].get();
+        return avatar && !avatar->IsEmpty();
+    }
     for (int i = 0; i < 4; ++i)
         if (state.Position(seat, i) != NOT_PLAYING) return true;
     return false;

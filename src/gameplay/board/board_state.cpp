@@ -63,7 +63,10 @@ void Board::SetState(const GameState& latest) {
     ShowActingDie();
 
     if (checkForNewQuestionMarks || AreAllPiecesPositionsInSynch()) ForceRefreshQuestionMarks();
-    // The turn controls take the state, and offer a purchase, once they are part of the scene.
+    if (registry) {
+        registry->uiControl.SetNewState(state);
+        registry->uiControl.ShowBuyPowerupPopup();
+    }
     LogState(checkForNewQuestionMarks);
 }
 

@@ -5,6 +5,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/effects/scene_points.h"
+#include "gameplay/room/gameplay_assets_manager.h"
+#include "ui/avatar/player_avatar.h"
 
 namespace gameplay {
 
@@ -61,7 +63,13 @@ void PowerUpAcquireAnim::Place(float k) {
 }
 
 void PowerUpAcquireAnim::RefreshAvatar() {
-    if (refreshAvatar) refreshAvatar(player, uiPowerupCounter);
+    if (refreshAvatar) {
+        refreshAvatar(player, uiPowerupCounter);
+        return;
+    }
+    GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
+    if (!registry || player >= GamePlayAssetsManager::SEATS) return;
+    if (ui::PlayerAvatar* avatar = registry->avatars[player].get()) avatar->refreshPowerUps(uiPowerupCounter);
 }
 
 void PowerUpAcquireAnim::Finish() {

@@ -55,7 +55,7 @@ public:
     // The start delay of the next icon, shared by all.
     static inline float MASTER_DELAY = 0;
 
-    // Shows seat `player`'s new counts on its avatar (the registry sets it when it makes the icon).
+    // Shows seat `player`'s new counts; when empty, the seat's avatar of the registry shows them.
     std::function<void(std::uint8_t player, const Counter& counts)> refreshAvatar;
 
     // Flies `powerup` of seat `slot` from the seat's die mat to `finalAnchoredPos`; `counts` are the seat's

@@ -1,18 +1,29 @@
 #include "gameplay/layout/game_scene_layout.h"
 
+#include <array>
+#include <string>
+
 #include "core/game_utils.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/layout/board_geometry.h"
 #include "gameplay/board/layout/board_layout.h"
+#include "gameplay/controls/layout/turn_controls_layout.h"
+#include "gameplay/dialogs/in_game_dialog_hooks.h"
 #include "gameplay/dialogs/layout/in_game_dialogs_layout.h"
 #include "gameplay/effects/layout/effects_layout.h"
 #include "gameplay/hud/layout/achievement_layout.h"
+#include "gameplay/hud/layout/dice_history_layout.h"
 #include "gameplay/layout/backdrop.h"
 #include "gameplay/layout/board_camera_fit.h"
 #include "gameplay/layout/hud_parts.h"
 #include "gameplay/room/gameplay_assets_manager.h"
+#include "gameplay/room/gameplay_communication_proxy.h"
+#include "ui/avatar/layout/seat_avatar_layout.h"
+#include "ui/dice/layout/die_view_layout.h"
 #include "ui/theme/kit.h"
 #include "ui/widgets/counter_text.h"
 
@@ -47,6 +58,20 @@ constexpr float COIN_SIZE = 48;
 constexpr float SOUND_BUTTON = Metrics::IconButtonSize;
 constexpr float ICON_TEXT = 56;
 constexpr float BADGE_TEXT = 30;
+// The top of a yard's pad, where the seat's die stands.
+constexpr float YARD_PAD_TOP = 0.12f;
+
+// The music of each table, slow and fast: the themed pairs in turn, and the offline game's own last.
+constexpr std::array<std::array<const char*, 2>, 6> THEMED_MUSIC = {{
+    {"music_kavrex_buildings", "music_kavrex_buildings_fast"},
+    {"music_kavrex_island", "music_kavrex_island_short"},
+    {"music_kavrex_snow", "music_kavrex_snow_short"},
+    {"music_kavrex_spring", "music_kavrex_spring_fast"},
+    {"music_kavrex_space", "music_kavrex_space_short"},
+    {"music_kavrex_inferno", "music_kavrex_inferno_short"},
+}};
+constexpr const char* OFFLINE_MUSIC_SLOW = "music_slow_loop";
+constexpr const char* OFFLINE_MUSIC_FAST = "music_fast_loop";
 
 std::shared_ptr<engine::Texture> CityPicture(const engine::Resources& resources) {
     const bool night = core::GameUtils::GetDayTime() == core::DayTime::EVENING;
@@ -89,8 +114,23 @@ void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Reso
         registry.questionMark[i] = built.questionMarks[i];
     }
     registry.piecesBubbleTemplate = built.bubbleTemplate;
+    // Each seat's die stands on its yard's pad.
+    engine::Node& boardNode = built.board->node();
+    for (int seat = 0; seat < GamePlayAssetsManager::SEATS; ++seat) {
+        ui::DieView& die = ui::layout::BuildDieView(world, "Die" + std::to_string(seat), resources);
+        die.node().transform().SetLocalPosition(
+            boardNode.transform().TransformPoint(BoardGeometry::YardPosition(seat) + glm::vec3(0, YARD_PAD_TOP, 0)));
+        built.board->dice[static_cast<std::size_t>(seat)] = die;
+    }
     registry.GamePlayBackground = backdrop;
     registry.backgroundMaterial = backdrop.material;
+    for (int table = 0; table < GamePlayAssetsManager::OFFLINE_TABLE; ++table) {
+        const auto& music = THEMED_MUSIC[static_cast<std::size_t>(table) % THEMED_MUSIC.size()];
+        registry.gameplayMusicSlow.emplace_back(music[0]);
+        registry.gameplayMusicFast.emplace_back(music[1]);
+    }
+    registry.gameplayMusicSlow.emplace_back(OFFLINE_MUSIC_SLOW);
+    registry.gameplayMusicFast.emplace_back(OFFLINE_MUSIC_FAST);
     if (picture)
         for (int i = 0; i < BACKGROUNDS; ++i)
             registry.gameplayBackgrounds.push_back(engine::Sprite::FromTexture(picture));
@@ -141,6 +181,15 @@ void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engi
     engine::Node& canvas = ScreenCanvas(scene, GameSceneNames::CANVAS);
     registry.canvas_ui = canvas;
     BuildTopBar(canvas, theme, registry);
+    // The seats' cards, the local player's turn controls and the roll history with its button.
+    const std::array<ui::PlayerAvatar*, GamePlayAssetsManager::SEATS> seats = ui::layout::SeatAvatars(canvas, theme);
+    for (std::size_t seat = 0; seat < seats.size(); ++seat)
+        if (seats[seat]) registry.avatars[seat] = *seats[seat];
+    BuildTurnControls(canvas, theme, registry, registry.uiControl);
+    DiceHistory& history = BuildDiceHistory(canvas, theme, resources, TOP_BAR_TOP + SOUND_BUTTON + Metrics::Gap);
+    BuildDiceHistoryButton(canvas, theme, history, {1, 1},
+                           {-Metrics::ScreenMargin - SOUND_BUTTON - Metrics::Gap, -TOP_BAR_TOP});
+    registry.diceHistory = history;
     // The effects over the board and the canvas, and the achievement toast's template.
     BuildGameEffects(*scene.Find(GameSceneNames::WORLD), canvas, theme, resources, registry);
     const ui::Theme* toastTheme = &theme;
@@ -149,6 +198,9 @@ void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engi
     };
     // The game's dialogs join the dialog queue of the run the first time a game scene loads.
     EnsureInGameDialogs(theme, resources);
+    InGameDialogHooks::Install(registry.uiControl);
+    // The package listener that hands the host's or server's states to the board.
+    registry.node().AddComponent<GamePlayCommunicationProxy>();
 }
 
 }  // namespace gameplay::layout

@@ -7,17 +7,12 @@
 #include "engine/core/log.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/heaven_dots.h"
+#include "gameplay/dialogs/in_game_dialog_hooks.h"
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
 
 namespace gameplay {
-
-namespace {
-
-constexpr const char* TAG = "GamePlayAssetsManager";
-
-}  // namespace
 
 GamePlayAssetsManager* GamePlayAssetsManager::instance() {
     if (!_instance) _instance = core::GameUtils::getComponentFromRoot<GamePlayAssetsManager>();
@@ -44,27 +39,47 @@ void GamePlayAssetsManager::Start() {
     }
 }
 
-void GamePlayAssetsManager::Update(float /*dt*/) {
-    // The turn controls take their frame step here once they are part of the scene.
+void GamePlayAssetsManager::Update(float dt) {
+    uiControl.update(dt);
     StepBackgroundEffects();
 }
 
-// Seats, avatars and the turn ring: the avatars are part of the scene only once their builder exists, so
-// with none of them these count nothing and change nothing.
+// Seats and avatars: a seat is used while its avatar shows a player.
 int GamePlayAssetsManager::TotalAvatarsUsed() const {
     int used = 0;
     for (const auto& avatar : avatars)
-        if (avatar) ++used;
+        if (avatar && !avatar->IsEmpty()) ++used;
     return used;
 }
 
-void GamePlayAssetsManager::HideAllPlayersTags() {}
+void GamePlayAssetsManager::HideAllPlayersTags() {
+    for (const auto& avatar : avatars)
+        if (ui::PlayerAvatar* shown = avatar.get()) shown->HidePlayerNameTag();
+}
 
-void GamePlayAssetsManager::GameOver() {}
+void GamePlayAssetsManager::GameOver() {
+    uiControl.HideAllUI(true);
+    for (const auto& avatar : avatars)
+        if (ui::PlayerAvatar* shown = avatar.get()) {
+            shown->showAnimatedFrame(false);
+            shown->HideClock();
+        }
+}
 
-void GamePlayAssetsManager::SetAvatarTurnColour(int /*color*/) {}
+// The seat whose turn it is shows its animated frame and its clock; the others show neither.
+void GamePlayAssetsManager::SetAvatarTurnColour(int color) {
+    for (int seat = 0; seat < SEATS; ++seat) {
+        ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(seat)].get();
+        if (!shown) continue;
+        shown->showAnimatedFrame(seat == color);
+        if (seat != color) shown->HideClock();
+    }
+}
 
-void GamePlayAssetsManager::resetAvatarClock(int /*slot*/) {}
+void GamePlayAssetsManager::resetAvatarClock(int slot) {
+    if (slot < 0 || slot >= SEATS) return;
+    if (ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(slot)].get()) shown->ResetClock();
+}
 
 void GamePlayAssetsManager::RefreshHeavenDots() {
     Board* shown = board.get();
@@ -86,9 +101,8 @@ std::array<int, GamePlayAssetsManager::POWERUP_IDS> GamePlayAssetsManager::Count
 }
 
 void GamePlayAssetsManager::refreshAvatarsPowerups(const LudoBot::Ludo::GameState& gs) {
-    // Each seat's counts go to its avatar, or fly there one icon at a time; both wait for the avatars and
-    // the flying icons to be part of the scene.
-    for (int seat = 0; seat < SEATS; ++seat) (void)CountPowerUps(gs, seat);
+    for (const auto& avatar : avatars)
+        if (ui::PlayerAvatar* shown = avatar.get(); shown && !shown->IsEmpty()) shown->showPowerUps(gs);
 }
 
 bool GamePlayAssetsManager::AlreadyAnimatingPowerup(std::uint8_t /*p*/,
@@ -121,8 +135,8 @@ void GamePlayAssetsManager::DisableAutoPlayIfActive() {
 void GamePlayAssetsManager::ShowPowerupOptions() {
     HideAllPlayersTags();
     SetAutoMode(false, true);
-    // The power-up panel opens here once the in-game dialogs exist.
-    engine::Log::Info(TAG, "the power-up panel is not part of the scene yet");
+    // The panel writes its choice (and the die-number picker its face) into the turn controls.
+    InGameDialogHooks::ShowPowerUpPanel(uiControl);
 }
 
 }  // namespace gameplay

@@ -5,9 +5,9 @@
 // and background, effect placement, the avatars' power-up icons, the auto-mode indicator and the sound button.
 // Every other component of the scene reaches it through `instance()`.
 //
-// The scene builder sets every reference. Parts of the scene that are built later (turn controls, dice views,
-// avatars, bubbles, badges, the turn ring and the effects) are empty handles until they exist; every operation
-// here works with any of them missing.
+// The scene builder sets every reference. Any of them may be empty (a scene built in part, or a part that is
+// gone), and every operation here works with any of them missing. It also answers a landing die with the
+// die bursts and the background flash.
 
 #include <array>
 #include <cstdint>
@@ -27,8 +27,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
+#include "gameplay/controls/current_turn_ui_control.h"
 #include "rules/domain.h"
 #include "rules/game_state.h"
+#include "ui/avatar/player_avatar.h"
+#include "ui/dice/die_landing_effects.h"
 #include "ui/widgets/connection_status.h"
 #include "ui/widgets/counter_text.h"
 
@@ -49,12 +52,11 @@ class Pufff;
 class Fireball;
 class PowerUpAnticipation;
 class PowerUpSingleDieNumber;
-class PlayerAvatar;
 class PowerUpAcquireAnim;
 class DiceHistory;
 class EmotesPanel;
 
-class GamePlayAssetsManager final : public engine::Component {
+class GamePlayAssetsManager final : public engine::Component, public ui::DieLandingEffects {
 public:
     static constexpr int SEATS = LudoBot::Ludo::Domain::PLAYERS_COUNT;
     static constexpr int POWERUP_IDS = 16;
@@ -105,7 +107,7 @@ public:
     engine::Handle<Fireball> fireballEffect;
     engine::Handle<PowerUpAnticipation> powerupAnticipation;
     engine::Handle<PowerUpSingleDieNumber> powerupSingleDie;
-    std::array<engine::Handle<PlayerAvatar>, SEATS> avatars;
+    std::array<engine::Handle<ui::PlayerAvatar>, SEATS> avatars;
     NodeTemplate powerUpAcquireTemplate;  // the icon that flies to an avatar
     engine::Handle<engine::Label> tableName;
     engine::Handle<ui::CounterText> tablePot;
@@ -126,6 +128,9 @@ public:
     // background picture at start when not set.
     std::shared_ptr<engine::Material> backgroundMaterial;
     engine::Handle<ui::ConnectionStatus> connectionStatus;
+
+    // The local player's turn controls, stepped once a frame.
+    CurrentTurnUIControl uiControl;
 
     // Set by code.
     std::uint16_t dieStreakCounter = 0;  // the last die-streak counter received
@@ -159,6 +164,8 @@ public:
     [[nodiscard]] static std::string TableNameText(bool offline, std::uint32_t ID, std::uint16_t buyin);
 
     // Effects shown at a world position.
+    void ShowDieSixLanding(const glm::vec3& position) override;
+    void ShowDieLanding(const glm::vec3& position) override;
     void ShowPuff(const glm::vec3& position);
     void ShowSafeCellFX(const glm::vec3& position);
     void ShowKamikazeExplosion(const glm::vec3& position);

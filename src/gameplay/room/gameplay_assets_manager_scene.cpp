@@ -8,6 +8,8 @@
 #include "core/sound/sound_manager.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
+#include "gameplay/effects/question_mark_explosion.h"
+
 namespace gameplay {
 
 namespace {
@@ -103,6 +105,16 @@ void GamePlayAssetsManager::ShowKamikazeExplosion(const glm::vec3& /*position*/)
 }
 
 void GamePlayAssetsManager::ShowQuestionMarkExposion(const glm::vec3& /*position*/) {}
+
+// A landing die: a six gets the big burst and a background flash, any other face the small burst.
+void GamePlayAssetsManager::ShowDieSixLanding(const glm::vec3& position) {
+    if (QuestionMarkExplosion* burst = dieSixExplosionEffect.get()) burst->ShowAt(position);
+    FlashBackground();
+}
+
+void GamePlayAssetsManager::ShowDieLanding(const glm::vec3& position) {
+    if (QuestionMarkExplosion* burst = dieExplosionEffect.get()) burst->ShowAt(position);
+}
 
 void GamePlayAssetsManager::StartFlash(float limit) {
     ResetBackgroundColor();

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/effects/layout/effect_textures.h"
+#include "gameplay/effects/window_panes.h"
 
 namespace gameplay::layout {
 
@@ -33,7 +33,7 @@ constexpr std::array<glm::vec2, 127> WINDOWS = {
      {1030, 1104}, {986, 1162}, {1030, 1162}, {986, 1220}, {1030, 1220}, {986, 1278}, {1030, 1278}, {986, 1336},
      {1030, 1336}, {986, 1394}, {1030, 1394}, {986, 1452}, {1030, 1452}, {986, 1510}, {1030, 1510}}};
 
-// Lit windows: warm lamplight with a glow by night, a paler light by day.
+// Lit windows: warm lamplight glowing into the dark by night, a paler light by day.
 constexpr engine::Color NIGHT_LIGHT = engine::Color::FromRgba32(0xFFD66BFF);
 constexpr engine::Color DAY_LIGHT = engine::Color::FromRgba32(0xFFF1C4FF);
 // Just in front of the picture.
@@ -45,11 +45,13 @@ BackgroundWindows& BuildBackgroundWindows(engine::Node& backdrop, bool night) {
     engine::Node& node = backdrop.AddChild("BackgroundWindows");
     auto& windows = node.AddComponent<BackgroundWindows>();
     auto material = engine::Material::Create(engine::BuiltinShader::Unlit, "window_light");
-    material->SetMainTexture(WindowGlowTexture());
+    material->SetMainTexture(night ? WindowGlowTexture() : WindowPaneTexture());
     material->SetColor(night ? NIGHT_LIGHT : DAY_LIGHT);
     material->blend = engine::BlendMode::Alpha;
     material->depthWrite = false;
-    static const auto quad = engine::meshes::Quad(glm::vec2(1));
+    // The windows are drawn together, as one mesh of the panes that are on.
+    node.AddComponent<engine::MeshRenderer>(nullptr, material);
+    node.AddComponent<WindowPanes>();
     // The picture spans the backdrop's unit quad; the overlay's pane fills WindowGlow::PANE of it.
     const glm::vec2 size = WINDOW / PICTURE / WindowGlow::PANE;
     for (std::size_t i = 0; i < WINDOWS.size(); ++i) {
@@ -57,7 +59,6 @@ BackgroundWindows& BuildBackgroundWindows(engine::Node& backdrop, bool night) {
         engine::Node& window = node.AddChild("Window" + std::to_string(i));
         window.transform().SetLocalPosition({centre.x - 0.5f, 0.5f - centre.y, IN_FRONT});
         window.transform().SetLocalScale({size.x, size.y, 1});
-        window.AddComponent<engine::MeshRenderer>(quad, material);
     }
     return windows;
 }

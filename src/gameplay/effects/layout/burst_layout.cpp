@@ -23,13 +23,13 @@ constexpr glm::vec3 CENTRE{0, 0.45f, 0};
 constexpr glm::vec3 FLOOR{0, 0.04f, 0};
 constexpr glm::vec3 HIGH{0, 0.75f, 0};  // big flames stand higher, clear of the tiles
 constexpr Color FLASH_WARM = Color::FromRgba32(0xFFF6C8F0);
-constexpr Color FLASH_PURPLE = Color::FromRgba32(0xDDA8FFE0);
+constexpr Color FLASH_PURPLE = Color::FromRgba32(0xD79BFFD8);
 constexpr Color FLAME_YELLOW = Color::FromRgba32(0xFFF07AFF);
 constexpr Color FLAME_ORANGE = Color::FromRgba32(0xFF8A2EFF);
 constexpr Color FLAME_RED = Color::FromRgba32(0xFF4A1EFF);
 constexpr Color SMOKE = Color::FromRgba32(0x6E6882FF);
-constexpr Color CLOUD = Color::FromRgba32(0xEEEAF6FF);
-constexpr Color DUST = Color::FromRgba32(0xE4DDF0FF);
+constexpr Color CLOUD = Color::FromRgba32(0xD6CFEAFF);
+constexpr Color DUST = Color::FromRgba32(0xE2DAF0FF);
 constexpr Color WARM_WHITE = Color::FromRgba32(0xFFF6DCFF);
 constexpr Color FADE{1, 1, 1, 0};
 
@@ -68,7 +68,7 @@ EmitterLook Flash(const Color& colour, float size, float seconds) {
     look.colour = colour;
     look.death = FADE;
     look.blend = BlendMode::Alpha;
-    look.texture = GlowTexture();
+    look.texture = BlobTexture();
     look.offset = CENTRE;
     return look;
 }
@@ -95,8 +95,8 @@ EmitterLook Confetti(int count, const Color& colour) {
     look.burst = count;
     look.shape = ParticleShape::Cone;
     look.coneAngle = 50;
-    look.speed = {3.6f, 6.8f};
-    look.size = {0.22f, 0.34f};
+    look.speed = {3.8f, 7.0f};
+    look.size = {0.36f, 0.5f};
     look.lifetime = {0.8f, 0.98f};
     look.gravity = 7;
     look.colour = colour;
@@ -127,39 +127,40 @@ EmitterLook Clouds(int count, const Color& colour, float speed, float size, floa
 }
 
 void QuestionMark(engine::Node& root) {
-    AddEmitter(root, "Flash", Flash(FLASH_PURPLE, 3.2f, 0.3f));
+    AddEmitter(root, "Flash", Flash(FLASH_PURPLE, 3.0f, 0.24f));
     const std::array<Color, 5> colours = {Palette::PowerUp, Palette::Gold, Palette::Action, Palette::Go,
                                           Palette::Seats[2]};
     for (std::size_t i = 0; i < colours.size(); ++i)
-        AddEmitter(root, "Confetti" + std::to_string(i), Confetti(10, colours[i]));
-    AddEmitter(root, "Sparkles", Sparkles(12, Palette::Gold, 3.8f, 0.7f, 0.8f));
+        AddEmitter(root, "Confetti" + std::to_string(i), Confetti(11, colours[i]));
+    AddEmitter(root, "Stars", Sparkles(10, Palette::Gold, 4.2f, 1.0f, 0.8f));
+    AddEmitter(root, "Glints", Sparkles(8, Palette::PowerUp, 3.0f, 0.7f, 0.6f));
 }
 
 void DieLanding(engine::Node& root) {
-    EmitterLook dust = Clouds(10, DUST, 2.0f, 0.55f, 0.6f);
+    EmitterLook dust = Clouds(12, DUST, 2.4f, 0.75f, 0.6f);
     dust.shape = ParticleShape::Cone;
     dust.coneAngle = 85;
     dust.gravity = 0;
     dust.offset = FLOOR;
     AddEmitter(root, "Dust", dust);
-    AddEmitter(root, "Glints", Sparkles(7, Palette::Gold, 2.2f, 0.45f, 0.55f));
+    AddEmitter(root, "Glints", Sparkles(7, Palette::Gold, 2.6f, 0.6f, 0.55f));
 }
 
 void DieSix(engine::Node& root) {
-    AddEmitter(root, "Flash", Flash(FLASH_WARM, 3.8f, 0.35f));
-    AddEmitter(root, "Stars", Sparkles(20, Palette::Gold, 5.0f, 0.8f, 0.9f));
+    AddEmitter(root, "Flash", Flash(Palette::Gold, 3.4f, 0.26f));
+    AddEmitter(root, "Stars", Sparkles(18, Palette::Gold, 5.5f, 1.2f, 0.9f));
     AddEmitter(root, "Confetti", Confetti(18, Palette::Gold));
-    AddEmitter(root, "Glints", Sparkles(10, Color::FromRgba32(0xFF9A3CFF), 3.2f, 0.5f, 0.7f));
+    AddEmitter(root, "Glints", Sparkles(10, Color::FromRgba32(0xFF9A3CFF), 3.6f, 0.7f, 0.7f));
 }
 
 void Puff(engine::Node& root) {
-    AddEmitter(root, "Clouds", Clouds(10, CLOUD, 1.8f, 0.85f, 0.65f));
-    AddEmitter(root, "Glints", Sparkles(6, Palette::Gold, 2.6f, 0.4f, 0.45f));
+    AddEmitter(root, "Clouds", Clouds(12, CLOUD, 2.2f, 1.15f, 0.65f));
+    AddEmitter(root, "Glints", Sparkles(6, Palette::Gold, 2.8f, 0.6f, 0.45f));
 }
 
 void SafeCell(engine::Node& root) {
-    AddEmitter(root, "Stars", Sparkles(14, Palette::Gold, 2.8f, 0.6f, 0.7f));
-    EmitterLook rise = Sparkles(8, WARM_WHITE, 1.2f, 0.4f, 0.7f);
+    AddEmitter(root, "Stars", Sparkles(14, Palette::Gold, 3.0f, 0.95f, 0.7f));
+    EmitterLook rise = Sparkles(8, WARM_WHITE, 1.4f, 0.6f, 0.7f);
     rise.shape = ParticleShape::Cone;
     rise.coneAngle = 20;
     rise.gravity = -1.5f;

@@ -52,8 +52,8 @@ float Cover(float d, float pixel) { return std::clamp(0.5f - d / pixel, 0.0f, 1.
 }  // namespace
 
 std::shared_ptr<engine::Texture> ConfettiTexture() {
-    static const auto made = Paint(32, "confetti", [](float x, float y) {
-        return Texel{1, Cover(RoundedRect(x, y, 0.78f, 0.46f, 0.2f), 2.0f / 32)};
+    static const auto made = Paint(64, "confetti", [](float x, float y) {
+        return Texel{1, Cover(RoundedRect(x, y, 0.78f, 0.46f, 0.2f), 2.0f / 64)};
     });
     return made;
 }
@@ -123,7 +123,7 @@ std::shared_ptr<engine::Texture> PaintGlowFrame(const char* name, float lineStre
                                                 float outside) {
     return Paint(256, name, [=](float x, float y) {
         const float d = RoundedRect(x, y, GlowFrame::LINE_HALF, GlowFrame::LINE_HALF, GlowFrame::ROUNDING);
-        const float line = lineStrength * std::exp(-std::pow(d / 0.034f, 2.0f));
+        const float line = lineStrength * std::exp(-std::pow(d / 0.045f, 2.0f));
         // The halo reaches further outside the line than inside it, where the seat's pieces sit.
         const float reach = d > 0 ? outside : 0.07f;
         const float halo = haloStrength * std::exp(-std::abs(d) / reach);
@@ -135,23 +135,36 @@ std::shared_ptr<engine::Texture> PaintGlowFrame(const char* name, float lineStre
 }  // namespace
 
 std::shared_ptr<engine::Texture> GlowFrameTexture() {
-    static const auto made = PaintGlowFrame("turn_glow", 1, 0.7f, 0.14f);
+    static const auto made = PaintGlowFrame("turn_glow", 1, 0.75f, 0.2f);
     return made;
 }
 
 std::shared_ptr<engine::Texture> GlowFrameHaloTexture() {
-    static const auto made = PaintGlowFrame("turn_glow_halo", 0, 1, 0.1f);
+    static const auto made = PaintGlowFrame("turn_glow_halo", 0, 1, 0.13f);
     return made;
 }
 
-std::shared_ptr<engine::Texture> WindowGlowTexture() {
-    static const auto made = Paint(64, "window_glow", [](float x, float y) {
+namespace {
+
+std::shared_ptr<engine::Texture> PaintWindow(const char* name, float glowStrength) {
+    return Paint(64, name, [=](float x, float y) {
         constexpr float half = WindowGlow::PANE;
         const float d = RoundedRect(x, y, half, half, 0.18f);
         const float pane = Cover(d, 2.5f / 64);
-        const float glow = 0.45f * std::exp(-std::max(d, 0.0f) / 0.14f);
+        const float glow = glowStrength * std::exp(-std::max(d, 0.0f) / 0.14f);
         return Texel{1, std::max(pane, glow)};
     });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> WindowGlowTexture() {
+    static const auto made = PaintWindow("window_glow", 0.45f);
+    return made;
+}
+
+std::shared_ptr<engine::Texture> WindowPaneTexture() {
+    static const auto made = PaintWindow("window_pane", 0);
     return made;
 }
 

@@ -24,8 +24,8 @@ std::shared_ptr<engine::Texture> GlowTexture();
 // of the picture's half-width, with a soft halo on both sides. `ROUNDING` is the corner radius, in the same
 // measure.
 struct GlowFrame {
-    static constexpr float LINE_HALF = 0.78f;
-    static constexpr float ROUNDING = 0.2f;
+    static constexpr float LINE_HALF = 0.74f;
+    static constexpr float ROUNDING = 0.19f;
 };
 std::shared_ptr<engine::Texture> GlowFrameTexture();
 // The same frame's halo alone, without the line.
@@ -35,5 +35,7 @@ struct WindowGlow {
     static constexpr float PANE = 0.5f;
 };
 std::shared_ptr<engine::Texture> WindowGlowTexture();
+// The same pane without the glow, for daylight.
+std::shared_ptr<engine::Texture> WindowPaneTexture();
 
 }  // namespace gameplay::layout

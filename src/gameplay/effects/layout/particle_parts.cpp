@@ -30,6 +30,9 @@ engine::ParticleSystem& AddEmitter(engine::Node& parent, std::string name, const
     node.transform().SetLocalPosition(look.offset);
     node.transform().SetLocalRotation(UpAlong(look.pointing));
     auto& system = node.AddComponent<engine::ParticleSystem>();
+    // Emitters start from one seed: each gets its own, or emitters side by side would throw the same particles.
+    static std::uint64_t emitters = 0;
+    system.Seed(0x9E3779B97F4A7C15ull * ++emitters);
     system.duration = std::max(look.duration, look.burstAt + 0.05f);
     system.looping = look.looping;
     system.rateOverTime = look.rate;

@@ -38,6 +38,7 @@ constexpr float ANNOUNCE_SIZE = 210;
 constexpr float ANNOUNCE_LIFT = 110;  // over the mat
 constexpr float HALO_SIZE = 420;
 constexpr Color HALO = Color::FromRgba32(0xFFF6DCD0);
+constexpr float HALO_ALPHA = 0.6f;  // a glow in the power-up's own colour
 // The chosen face: a die in a purple frame over the piece's head.
 constexpr float DIE_FRAME_SIZE = 170;
 constexpr float DIE_FACE_SIZE = 112;
@@ -103,9 +104,13 @@ std::optional<PowerUpLook> LookOf(PowerUp id) {
 engine::Node& BuildPowerUpIcon(engine::Node& parent, const ui::Theme& theme, PowerUp id, float size, float halo) {
     const glm::vec2 tile{size, size * TILE_ASPECT};
     auto& group = Centred(parent, fmt::format("PowerUp{0}", static_cast<int>(id)), tile);
-    if (halo > 0) Halo(group.node(), halo, HALO);
-    auto& box = Centred(group.node(), "Tile", tile);
     const std::optional<PowerUpLook> look = LookOf(id);
+    if (halo > 0) {
+        Color glow = look ? look->colour : Palette::PowerUp;
+        glow.a = HALO_ALPHA;
+        Halo(group.node(), halo, glow);
+    }
+    auto& box = Centred(group.node(), "Tile", tile);
     auto& face = box.node().AddComponent<engine::Image>();
     face.SetSprite(theme.Sprite(POWERUP_TILE));
     face.SetColor(look ? look->colour : Palette::PowerUp);

@@ -17,9 +17,10 @@ namespace {
 
 namespace geo = BoardGeometry;
 
-// The yard's rim is 4.75 cells across and 0.34 high; the glowing line runs along the rim's top.
-constexpr float RIM_ACROSS = 4.75f - 0.46f;
-constexpr float RIM_TOP = 0.36f;
+// The yard's rim is 4.75 cells across and 0.34 high. The glow lies on the tiles round it, just outside the rim,
+// which hides its inner side: a bright line hugging the rim and a halo spilling over the tiles.
+constexpr float LINE_ACROSS = 4.75f + 0.12f;
+constexpr float GLOW_HEIGHT = 0.175f;
 constexpr float PULSE_SECONDS = 1.1f;
 constexpr float PULSE_GROWTH = 1.045f;
 
@@ -57,10 +58,10 @@ BoardRingTurn& BuildBoardRingTurn(engine::Node& parent) {
     ring.colorMaterial = material;
 
     // The picture's line lies at LINE_HALF of its half-width: scaled so that the line follows the rim.
-    const float across = RIM_ACROSS / GlowFrame::LINE_HALF;
+    const float across = LINE_ACROSS / GlowFrame::LINE_HALF;
     static const auto plane = engine::meshes::Plane(glm::vec2(1));
     engine::Node& glow = node.AddChild("Glow");
-    glow.transform().SetLocalPosition(geo::YardPosition(0) + glm::vec3(0, RIM_TOP, 0));
+    glow.transform().SetLocalPosition(geo::YardPosition(0) + glm::vec3(0, GLOW_HEIGHT, 0));
     engine::Node& line = glow.AddChild("Line");
     line.transform().SetLocalScale({across, 1, across});
     line.AddComponent<engine::MeshRenderer>(plane, material);

@@ -47,7 +47,7 @@ Achievement& BuildAchievementToast(engine::Node& parent, const ui::Theme& theme)
     auto& box = Box(parent, "AchievementToast", {0.5f, 0.5f}, {0.5f, 0.5f}, TOAST);
     auto& toast = box.node().AddComponent<Achievement>();
     auto& body = Fill(box.node(), "Body");
-    Sliced(body, theme.Sprite(ui::Kit::ListRowDark));
+    Sliced(body, theme.Sprite(ui::Kit::Card));
 
     auto& medal = Box(body.node(), "Medal", {0, 0.5f}, {0, 0.5f}, glm::vec2(MEDAL), {Metrics::Gap, 0});
     Picture(medal, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Gold)));
@@ -60,11 +60,11 @@ Achievement& BuildAchievementToast(engine::Node& parent, const ui::Theme& theme)
 
     const float textWidth = TOAST.x - TEXT_LEFT - Metrics::Gap;
     auto& title = Box(body.node(), "Title", {0, 0.5f}, {0, 0}, {textWidth, TOAST.y * 0.42f}, {TEXT_LEFT, 0});
-    toast.title = Text(title, theme, Metrics::BodyText, Palette::Gold);
+    toast.title = Text(title, theme, Metrics::BodyText, Palette::TextOnPaper);
     toast.title->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Bottom);
     auto& description =
         Box(body.node(), "Description", {0, 0.5f}, {0, 1}, {textWidth, TOAST.y * 0.42f}, {TEXT_LEFT, -4});
-    toast.description = Text(description, theme, Metrics::SmallText, Palette::TextOnColour);
+    toast.description = Text(description, theme, Metrics::SmallText, Palette::TextMuted);
     toast.description->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
     toast.description->SetWrap(true);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Builds the achievement toast: a dark card with a gold medal and the achievement's name and description,
+// Builds the achievement toast: a paper card with a gold medal and the achievement's name and description,
 // that pops in, stays three seconds and shrinks away, removing itself at the end. The turn controls make one
 // from the registry's template for every achievement won.
 

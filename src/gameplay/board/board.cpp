@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/question_mark.h"
+#include "gameplay/effects/fireball.h"
+#include "gameplay/effects/power_up_anticipation.h"
+#include "gameplay/effects/power_up_single_die_number.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
 namespace gameplay {
@@ -105,7 +108,15 @@ int Board::HowManyLudoPiecesMoving() const {
 }
 
 // The fireball's flight and the power-up announcements join in here once they are part of the scene.
-bool Board::IsThereAnyPowerUpAnimationHappening() const { return false; }
+bool Board::IsThereAnyPowerUpAnimationHappening() const {
+    const GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
+    if (registry == nullptr) return false;
+    const Fireball* fireball = registry->fireballEffect.get();
+    const PowerUpAnticipation* anticipation = registry->powerupAnticipation.get();
+    const PowerUpSingleDieNumber* dieNumber = registry->powerupSingleDie.get();
+    return (fireball != nullptr && fireball->IsRunning()) || (anticipation != nullptr && anticipation->IsShowing()) ||
+           (dieNumber != nullptr && dieNumber->IsShowing());
+}
 
 bool Board::WasTakingByKamikaze() const {
     const auto* power = dynamic_cast<const LudoBot::Ludo::PowerUpAction*>(lastStateReason.get());
@@ -198,7 +209,11 @@ void Board::CastFireball(int piece) {
     const KavrexCharacter* caster = piece >= 0 && piece < PIECES ? Piece(piece) : nullptr;
     if (!caster) return;
     const int from = caster->global_step;
-    engine::Log::Info(TAG, "fireball from {0} to {1}", from, from + FireballDistance(from));
+    const int to = from + FireballDistance(from);
+    engine::Log::Info(TAG, "fireball from {0} to {1}", from, to);
+    if (GamePlayAssetsManager* registry = GamePlayAssetsManager::instance()) {
+        if (Fireball* fireball = registry->fireballEffect.get()) fireball->Show(caster->team, board_cells, from, to);
+    }
 }
 
 void Board::AbortCurrentPowerup() {

@@ -12,6 +12,7 @@
 #include "gameplay/board/board.h"
 #include "gameplay/board/heaven_dots.h"
 #include "gameplay/board/question_mark.h"
+#include "gameplay/effects/power_up_anticipation.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "net/client/app_connection.h"
 #include "rules/ludo_logic.h"
@@ -111,10 +112,15 @@ void Board::ShowLastAction() {
     }
     int player = 0;
     lastStateReason = LudoLogic::DeserializeAction(state.ActionReason, player);
-    // A power-up is announced for its seat once the announcement is part of the scene.
-    if (const auto* power = dynamic_cast<const LudoBot::Ludo::PowerUpAction*>(lastStateReason.get()))
+    // A power-up is announced for its seat.
+    if (const auto* power = dynamic_cast<const LudoBot::Ludo::PowerUpAction*>(lastStateReason.get())) {
         engine::Log::Info(TAG, "power-up {0} played by seat {1}", LudoBot::Ludo::Domain::PowerUpName(power->PowerUp()),
                           player);
+        GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
+        if (PowerUpAnticipation* anticipation = registry != nullptr ? registry->powerupAnticipation.get() : nullptr) {
+            if (player >= 0 && player < SEATS) anticipation->ShowPowerup(player, *power);
+        }
+    }
 }
 
 // A new value at the start of a turn (or of a roll again) turns the die at once; any other status lands the

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
+#include "gameplay/effects/pufff.h"
 #include "gameplay/effects/question_mark_explosion.h"
 
 namespace gameplay {
@@ -92,19 +93,25 @@ void GamePlayAssetsManager::RefreshTablePot(std::uint32_t pot) {
 
 // Effects at a point: the effect objects themselves arrive with the effects of the scene; the sounds and
 // the vibration already play.
-void GamePlayAssetsManager::ShowPuff(const glm::vec3& /*position*/) {
+void GamePlayAssetsManager::ShowPuff(const glm::vec3& position) {
+    if (Pufff* puff = pufff.get()) puff->ShowAt(position);
     Play(core::SoundManager::SOUND_POP);
     Vibrate();
 }
 
-void GamePlayAssetsManager::ShowSafeCellFX(const glm::vec3& /*position*/) {}
+void GamePlayAssetsManager::ShowSafeCellFX(const glm::vec3& position) {
+    if (Pufff* sparkle = safeCellFX.get()) sparkle->ShowAt(position);
+}
 
-void GamePlayAssetsManager::ShowKamikazeExplosion(const glm::vec3& /*position*/) {
+void GamePlayAssetsManager::ShowKamikazeExplosion(const glm::vec3& position) {
+    if (Pufff* blast = KamikazeExplosion.get()) blast->ShowAt(position);
     Play(core::SoundManager::SOUND_EXPLOSION_LARGE_WITH_GLASS_DEBRIS_002);
     Vibrate();
 }
 
-void GamePlayAssetsManager::ShowQuestionMarkExposion(const glm::vec3& /*position*/) {}
+void GamePlayAssetsManager::ShowQuestionMarkExposion(const glm::vec3& position) {
+    if (QuestionMarkExplosion* burst = questionMarkExplosion.get()) burst->ShowAt(position);
+}
 
 // A landing die: a six gets the big burst and a background flash, any other face the small burst.
 void GamePlayAssetsManager::ShowDieSixLanding(const glm::vec3& position) {

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "controls_fixture.h"
 #include "rules/ludo_logic.h"
 
@@ -207,13 +210,15 @@ TEST_F(TurnControls, APowerUpOffersThePiecesTheRulesAccept) {
     Hand(fresh);
     ASSERT_GE(StepUntil([&] { return RollOffered(); }), 0);
 
-    const struct {
+    struct Case {
         PowerUp powerUp;
-        void (CurrentTurnUIControl::*show)(int);
-    } cases[] = {{PowerUp::VipOption, &CurrentTurnUIControl::showLetterBubblesForVIP},
-                 {PowerUp::Kamikaze, &CurrentTurnUIControl::showLetterBubblesForKamikaze},
-                 {PowerUp::Fireball, &CurrentTurnUIControl::showLetterBubblesForFireball},
-                 {PowerUp::Teleport, &CurrentTurnUIControl::showLetterBubblesForTeleport}};
+        std::function<void(CurrentTurnUIControl&)> show;
+    };
+    const std::vector<Case> cases = {
+        {PowerUp::VipOption, [](CurrentTurnUIControl& c) { c.showLetterBubblesForVIP(0); }},
+        {PowerUp::Kamikaze, [](CurrentTurnUIControl& c) { c.showLetterBubblesForKamikaze(0); }},
+        {PowerUp::Fireball, [](CurrentTurnUIControl& c) { c.showLetterBubblesForFireball(0); }},
+        {PowerUp::Teleport, [](CurrentTurnUIControl& c) { c.showLetterBubblesForTeleport(0); }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LudoBot::Ludo::Domain::PowerUpName(c.powerUp));
         GameState holding = fresh;
@@ -222,7 +227,7 @@ TEST_F(TurnControls, APowerUpOffersThePiecesTheRulesAccept) {
         for (const auto& use : LudoLogic::GetValidPowerUpActions(holding))
             if (use.PowerUp() == c.powerUp) accepted.push_back(use.ActingPiece()->Id);
 
-        ((*controls).*c.show)(0);
+        c.show(*controls);
         Step(60);
         EXPECT_THAT(Selectable(), ElementsAreArray(accepted));
         EXPECT_TRUE(built.abortPowerUps->activeSelf());

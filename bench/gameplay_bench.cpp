@@ -1,29 +1,32 @@
-// Frame time of the game scene: the real builder's scene (board, sixteen figures, city backdrop, top bar) in a
-// game under way at 540 × 960, on whatever GL ES driver SDL's offscreen video driver finds (the software
-// renderer here). A fixed script of moves plays over the frames: once the board has been idle for a second,
-// the next state is applied (walks, a capture with its flash and trip to jail, a piece out of jail, a piece
-// reaching home, and back to the first position with jumps), so the frames mix idle, walking and flashing
-// boards as a game does.
+// Frame time of the game scene: the real builder's scene (board, sixteen figures, city backdrop, top bar and
+// whatever else the builder puts in it) in a game under way at 540 × 960, on whatever GL ES driver SDL's
+// offscreen video driver finds (the software renderer here). A fixed script of moves plays over the frames:
+// once the board has been idle for a second, the next state is applied (walks, a capture with its flash and
+// trip to jail, a piece out of jail, a piece reaching home, and back to the first position with jumps), so the
+// frames mix idle, walking and flashing boards as a game does.
 //
 // Each iteration is one frame. `GameSceneUpdate` times `Loop::Step` alone, with no window; `GameSceneFrame`
 // times the whole frame: the step, drawing, showing the frame and waiting for the driver to finish it.
-// Counters: mean_ms, p99_ms and max_ms of the frames; draw_calls (mean and most in one frame) and triangles
-// per frame; cpu_ms, the CPU time of all the process's threads per frame (the software renderer draws on
-// several); busy_share, the share of frames in which a piece moves or flashes; rss_mb, the resident memory at
-// the end. Budget: update ≤ 0.5 ms mean; frame ≤ 8 ms mean and
-// ≤ 16 ms at the 99th percentile, in at most 150 draw calls.
+// Counters: mean_ms, p99_ms and max_ms of the frames; draw_calls (mean, and the most in one frame) and
+// triangles per frame; cpu_ms, the CPU time of all the process's threads per frame (the software renderer
+// draws on several); allocs, the allocations a frame makes; busy_share, the share of frames in which a piece
+// moves or flashes; rss_mb, the resident memory at the end.
+// Budget: an update at most 0.5 ms on average; a frame at most 8 ms on average and 16 ms at the 99th
+// percentile, in at most 150 draw calls.
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +47,21 @@
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "rules/game_state.h"
 #include "ui/theme/theme.h"
+
+// Every allocation through operator new in the process is counted, so the benchmarks can tell how many a frame
+// makes (the GL driver allocates with malloc and is not counted).
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+// Out of line, so that the compiler does not pair an inlined free() with the new at the call site.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -250,6 +268,8 @@ void GameSceneUpdate(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::uint64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.Step();
@@ -257,6 +277,8 @@ void GameSceneUpdate(benchmark::State& state) {
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1e3);
     }
+    state.counters["allocs"] = static_cast<double>(allocations.load() - allocationsBefore) /
+                               static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     Report(state, std::move(ms), scene);
 }
 BENCHMARK(GameSceneUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(FRAMES);
@@ -268,7 +290,9 @@ void GameSceneFrame(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
     double drawCalls = 0, mostDrawCalls = 0, triangles = 0;
+    const std::uint64_t allocationsBefore = allocations.load();
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -286,6 +310,7 @@ void GameSceneFrame(benchmark::State& state) {
     Report(state, std::move(ms), scene);
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["cpu_ms"] = cpuSeconds * 1e3 / frames;
+    state.counters["allocs"] = static_cast<double>(allocations.load() - allocationsBefore) / frames;
     state.counters["draw_calls"] = drawCalls / frames;
     state.counters["draw_calls_max"] = mostDrawCalls;
     state.counters["triangles"] = triangles / frames;

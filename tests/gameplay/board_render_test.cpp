@@ -1,10 +1,14 @@
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "board_scene_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene.h"
+#include "gameplay/layout/backdrop.h"
 #include "support/driver_leaks.h"
+#include "ui/theme/palette.h"
 
 namespace {
 
@@ -98,6 +102,38 @@ TEST_F(BoardDrawing, TheBoardFillsPortraitAndLandscapeScreens) {
                         ms(stepping), ms(drawing), ms(reading));
         }
     }
+}
+
+// The city is left out behind the board only while the board is there to hide the gap; without it the
+// picture is whole again and shows through where the board stood.
+TEST_F(BoardDrawing, TheCityIsLeftOutBehindTheBoardOnlyWhileTheBoardShows) {
+    std::string why;
+    if (!Open(540, 960, why)) GTEST_SKIP() << "no GL ES context: " << why;
+    ApplyAndSettle(UnderWay());
+    auto* fit = loop->scenes().ActiveScene().Find("Backdrop")->GetComponent<gameplay::layout::BackdropFit>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_TRUE(fit->HasHole());
+
+    engine::Node* model = loop->scenes().ActiveScene().Find("BoardModel");
+    ASSERT_NE(model, nullptr);
+    model->SetActive(false);
+    Step();
+    EXPECT_FALSE(fit->HasHole());
+    renderer->Draw(loop->scenes());
+    const auto pixels = renderer->ReadPixels();
+    // Where the slab's middle was, between the pieces and marks: some of the city, not the camera's clear.
+    const engine::Color clear = ui::Palette::Ink;
+    int city = 0, all = 0;
+    for (int y = 400; y < 560; y += 8)
+        for (int x = 150; x < 390; x += 8) {
+            const std::size_t i = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+            const bool cleared = std::abs(pixels[i] - clear.r * 255) < 12 &&
+                                 std::abs(pixels[i + 1] - clear.g * 255) < 12 &&
+                                 std::abs(pixels[i + 2] - clear.b * 255) < 12;
+            city += cleared ? 0 : 1;
+            ++all;
+        }
+    EXPECT_GT(city, all * 9 / 10);
 }
 
 }  // namespace

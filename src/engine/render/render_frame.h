@@ -21,8 +21,9 @@ struct Renderer::Frame {
     std::vector<ParticleSystem*> particles;
     std::vector<ScreenPass*> screenPasses;  // by sorting order, stable
 
-    // Active, enabled components of the kept roots, then of the active scene, in tree order.
-    static Frame Gather(SceneManager& scenes);
+    // Refills the lists with the active, enabled components of the kept roots, then of the active scene, in
+    // tree order.
+    void Gather(SceneManager& scenes);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -17,6 +18,16 @@ namespace {
 
 constexpr std::string_view kLog = "Renderer";
 constexpr int kWantedSamples = 4;
+// Draws a software rasterizer gathers before the renderer hands them over (besides the first of each camera).
+// Fewer means more hand-overs, each of which costs the driver a new batch; more means the workers wait longer.
+constexpr int kDrawsPerFlush = 48;
+
+// Renderers that run on the CPU, by the GL_RENDERER string.
+bool IsSoftwareRasterizer(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
+        if (renderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
 
 template <typename T>
 void Collect(Scene& scene, std::vector<T*>& into) {
@@ -25,25 +36,34 @@ void Collect(Scene& scene, std::vector<T*>& into) {
             if (component->isActiveAndEnabled()) into.push_back(component);
 }
 
+// The depth formats of the frame target, best first: a float depth is tested fastest by a software renderer
+// and is the most precise; the packed one is there for drivers that lack the first.
+constexpr GLenum kDepthFormats[] = {GL_DEPTH_COMPONENT32F, GL_DEPTH24_STENCIL8};
+
 }  // namespace
 
-Renderer::Frame Renderer::Frame::Gather(SceneManager& scenes) {
-    Frame frame;
+void Renderer::Frame::Gather(SceneManager& scenes) {
+    cameras.clear();
+    meshes.clear();
+    lights.clear();
+    particles.clear();
+    screenPasses.clear();
     for (Scene* scene : {&scenes.KeptScene(), &scenes.ActiveScene()}) {
-        Collect(*scene, frame.cameras);
-        Collect(*scene, frame.meshes);
-        Collect(*scene, frame.lights);
-        Collect(*scene, frame.particles);
-        Collect(*scene, frame.screenPasses);
+        Collect(*scene, cameras);
+        Collect(*scene, meshes);
+        Collect(*scene, lights);
+        Collect(*scene, particles);
+        Collect(*scene, screenPasses);
     }
-    std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
+    std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::stable_sort(frame.screenPasses.begin(), frame.screenPasses.end(),
+    std::stable_sort(screenPasses.begin(), screenPasses.end(),
                      [](const ScreenPass* a, const ScreenPass* b) { return a->sortingOrder < b->sortingOrder; });
-    return frame;
 }
 
-Renderer::Renderer(Window& window) : _window(&window) {
+Renderer::Renderer(Window& window) : _window(&window), _frame(std::make_unique<Frame>()) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));  // NOLINT: GL hands out bytes
+    _software = renderer && IsSoftwareRasterizer(renderer);
     _particleMaterial = Material::Create(BuiltinShader::Particle, "particles");
     EnsureTarget();
 }
@@ -68,18 +88,32 @@ void Renderer::EnsureTarget() {
     }
     _width = w;
     _height = h;
+    // The frame's colour has the window's format, so that a multisampled frame can be resolved straight into
+    // the window (which GL allows between identical formats only). A window without alpha gets frames
+    // without it: nothing blends with the frame's own alpha, and it reads back as opaque.
+    GLint windowAlpha = 8;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);
+    if (glGetError() != GL_NO_ERROR) windowAlpha = 8;
+    const GLenum colorFormat = windowAlpha > 0 ? GL_RGBA8 : GL_RGB8;
+    _directResolve = true;
     auto makeTarget = [&](int samples, GLuint& fbo, GLuint& color, GLuint& depth) {
         glGenFramebuffers(1, &fbo);
         glGenRenderbuffers(1, &color);
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colorFormat, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        for (const GLenum format : kDepthFormats) {
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
+            const GLenum attachment = format == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, 0);
+        }
+        return false;
     };
     if (!makeTarget(0, _resolveFbo, _resolveColor, _resolveDepth))
         Log::Error(kLog, "the frame target is incomplete ({0}x{1})", w, h);
@@ -112,10 +146,18 @@ void Renderer::RemoveScreenPass(int id) {
     std::erase_if(_extraPasses, [id](const ExtraPass& pass) { return pass.id == id; });
 }
 
+void Renderer::NoteDraw() {
+    if (!_software || ++_drawsSinceFlush < kDrawsPerFlush) return;
+    glFlush();
+    _drawsSinceFlush = 0;
+}
+
 void Renderer::Draw(SceneManager& scenes) {
     EnsureTarget();
-    const Frame frame = Frame::Gather(scenes);
+    _frame->Gather(scenes);
+    const Frame& frame = *_frame;
     _stats = {};
+    _drawsSinceFlush = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo ? _msaaFbo : _resolveFbo);
     glViewport(0, 0, _width, _height);
     glDisable(GL_SCISSOR_TEST);
@@ -131,28 +173,31 @@ void Renderer::Draw(SceneManager& scenes) {
     for (Camera* camera : frame.cameras)
         if (camera->drawOverScreen) DrawCamera(*camera, frame);
 
-    if (_msaaFbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    // Resolved when it is shown or read, whichever comes first.
+    _resolved = !_msaaFbo;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Resolve() const {
+    if (_resolved) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _resolved = true;
 }
 
 void Renderer::DrawScreenPasses(const Frame& frame) {
     glViewport(0, 0, _width, _height);
     const ScreenInfo screen{_width, _height};
     // Component passes and extra passes merged by order; components first among equals.
-    struct Entry {
-        int order;
-        ScreenPass* pass;
-        ScreenDraw draw;  // a copy: a pass may remove itself while drawing
-    };
-    std::vector<Entry> entries;
+    std::vector<PassEntry>& entries = _passEntries;
+    entries.clear();
     for (ScreenPass* pass : frame.screenPasses) entries.push_back({pass->sortingOrder, pass, nullptr});
     for (const ExtraPass& extra : _extraPasses) entries.push_back({extra.order, nullptr, extra.draw});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    for (const Entry& entry : entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const PassEntry& a, const PassEntry& b) { return a.order < b.order; });
+    for (const PassEntry& entry : entries) {
         _batch.Begin(_width, _height);
         if (entry.pass)
             entry.pass->DrawScreen(_batch, screen);
@@ -165,10 +210,25 @@ void Renderer::DrawScreenPasses(const Frame& frame) {
 }
 
 void Renderer::Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const int w = _window->drawableWidth(), h = _window->drawableHeight();
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bool shown = false;
+    if (!_resolved && _directResolve && w == _width && h == _height) {
+        // Straight from the multisampled frame into the window, one copy fewer. A driver that refuses is not
+        // asked again.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        shown = glGetError() == GL_NO_ERROR;
+        _directResolve = shown;
+    }
+    if (!shown) {
+        Resolve();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _window->SwapBuffers();
 }
@@ -184,6 +244,7 @@ void Renderer::RenderFrame(SceneManager& scenes) {
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

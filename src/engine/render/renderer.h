@@ -2,7 +2,11 @@
 // Draws a frame of the scenes: first the cameras that draw under the interface, in increasing depth (meshes,
 // then transparent meshes far to near, then particles), then the screen passes (the interface) through the
 // sprite batch, then the cameras that draw over it. The frame goes into a multisampled target of the
-// window's drawable size (4× when the driver has it), resolved for display and for reading back.
+// window's drawable size (4× when the driver has it), resolved when it is shown (straight into the window
+// when the driver allows) or read back.
+// On a software rasterizer (which sorts a frame's triangles into screen tiles on the calling thread and shades
+// the tiles on worker threads) the renderer hands the queued draws over after each camera's first and then
+// every few dozen, so that the workers shade the first part of a frame while the rest is still being sorted.
 // The application wires it to the loop with the event pump:
 //   loop.onPollEvents = [&] { pump.Pump(loop); };
 //   loop.onRender = [&] { renderer.RenderFrame(loop.scenes()); };
@@ -25,8 +29,10 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class SceneManager;
 class Window;
+struct Particle;
 
 class Renderer {
 public:
@@ -63,6 +69,8 @@ public:
     [[nodiscard]] int height() const { return _height; }
     // Samples per pixel of the frame target (1 when the driver offers no multisampling).
     [[nodiscard]] int samples() const { return _samples; }
+    // The driver rasterizes on the CPU (see the file comment).
+    [[nodiscard]] bool softwareRasterizer() const { return _software; }
 
     // What the last Draw did: `drawCalls` counts every GL draw (meshes, particle systems, the sprite batch's
     // flushes) and `triangles` the triangles of the meshes and particles.
@@ -79,13 +87,26 @@ public:
 private:
     struct Target;
     struct Frame;
+    struct Queued {
+        const MeshRenderer* renderer;
+        float depth;  // distance along the view, for sorting
+    };
     void EnsureTarget();
     void DrawCamera(Camera& camera, const Frame& frame);
     void DrawScreenPasses(const Frame& frame);
     void DrawParticles(const Camera& camera, const Frame& frame);
 
+    // Hands the queued draws to the driver's workers when a software rasterizer has gathered enough of them.
+    void NoteDraw();
+    // Resolves the multisampled frame into the single-sample target, once per frame.
+    void Resolve() const;
+
     Window* _window;
     int _width = 0, _height = 0, _samples = 1;
+    bool _software = false;
+    int _drawsSinceFlush = 0;
+    mutable bool _resolved = true;
+    bool _directResolve = true;  // the driver takes a resolve straight into the window
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     unsigned _resolveFbo = 0, _resolveColor = 0, _resolveDepth = 0;
     SpriteBatch _batch;
@@ -99,6 +120,16 @@ private:
     int _nextPassId = 1;
     std::optional<std::filesystem::path> _screenshot;
     Stats _stats;
+    // Kept from frame to frame so that drawing allocates nothing once the lists have grown.
+    std::unique_ptr<Frame> _frame;
+    std::vector<Queued> _opaque, _transparent;
+    std::vector<const Particle*> _particleOrder;
+    struct PassEntry {
+        int order;
+        ScreenPass* pass;
+        ScreenDraw draw;  // a copy: a pass may remove itself while drawing
+    };
+    std::vector<PassEntry> _passEntries;
 };
 
 // Writes `rgba` (width × height, top row first) as a PNG. False (error logged) on failure.

@@ -136,8 +136,15 @@ void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
     const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
     const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
     glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    // A camera on part of the frame clears and draws inside its rectangle only. One on the whole frame needs
+    // no scissor (a software renderer clips every triangle that crosses a scissor's edge).
+    const bool partial = x > 0 || y > 0 || x + w < _width || y + h < _height;
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (camera.clear == CameraClear::SolidColor) {
@@ -152,32 +159,46 @@ void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
     // The view flips Z (see Camera::ViewMatrix), which turns outward-wound triangles clockwise on screen.
     glFrontFace(GL_CW);
 
-    std::vector<const MeshRenderer*> opaque, transparent;
+    _opaque.clear();
+    _transparent.clear();
     for (const MeshRenderer* renderer : frame.meshes) {
         if (!renderer->mesh || !renderer->material || !renderer->material->shader()) continue;
         if (!(camera.cullingMask & Layers::Mask(renderer->node().layer()))) continue;
-        (renderer->material->blend == BlendMode::Opaque ? opaque : transparent).push_back(renderer);
+        if (renderer->material->blend == BlendMode::Opaque) {
+            _opaque.push_back({renderer, 0});
+        } else {
+            const float depth = -(view.view * glm::vec4(renderer->node().transform().WorldPosition(), 1)).z;
+            _transparent.push_back({renderer, depth});
+        }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
-        if (a->material->renderQueue != b->material->renderQueue)
-            return a->material->renderQueue < b->material->renderQueue;
-        return a->material->shader().get() < b->material->shader().get();
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Queued& a, const Queued& b) {
+        const Material& ma = *a.renderer->material;
+        const Material& mb = *b.renderer->material;
+        if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
+        return ma.shader().get() < mb.shader().get();
     });
-    auto depthOf = [&](const MeshRenderer* m) {
-        return -(view.view * glm::vec4(m->node().transform().WorldPosition(), 1)).z;
-    };
-    std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-        if (a->material->renderQueue != b->material->renderQueue)
-            return a->material->renderQueue < b->material->renderQueue;
-        return depthOf(a) > depthOf(b);
+    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Queued& a, const Queued& b) {
+        const int qa = a.renderer->material->renderQueue, qb = b.renderer->material->renderQueue;
+        if (qa != qb) return qa < qb;
+        return a.depth > b.depth;
     });
-    for (const auto* list : {&opaque, &transparent})
-        for (const MeshRenderer* m : *list)
-            if (DrawMesh(*m, view, lighting) && !m->mesh->indices.empty()) {
-                ++_stats.drawCalls;
-                _stats.triangles += static_cast<std::int64_t>(m->mesh->triangleCount());
+    bool first = true;
+    for (const auto* list : {&_opaque, &_transparent})
+        for (const Queued& queued : *list) {
+            if (!DrawMesh(*queued.renderer, view, lighting) || queued.renderer->mesh->indices.empty()) continue;
+            ++_stats.drawCalls;
+            _stats.triangles += static_cast<std::int64_t>(queued.renderer->mesh->triangleCount());
+            // A camera's first draw (often the widest: a backdrop, a floor) goes to a software rasterizer's
+            // workers at once, so they have pixels to shade while the rest is sorted.
+            if (first && _software) {
+                glFlush();
+                _drawsSinceFlush = 0;
+            } else {
+                NoteDraw();
             }
-    _stats.meshes += static_cast<int>(opaque.size() + transparent.size());
+            first = false;
+        }
+    _stats.meshes += static_cast<int>(_opaque.size() + _transparent.size());
     DrawParticles(camera, frame);
 
     glDisable(GL_SCISSOR_TEST);
@@ -197,7 +218,8 @@ void Renderer::DrawParticles(const Camera& camera, const Frame& frame) {
         if (system->particleCount() == 0) continue;
         if (!(camera.cullingMask & Layers::Mask(system->node().layer()))) continue;
         // Far to near, so alpha-blended particles overlap correctly.
-        std::vector<const Particle*> order;
+        std::vector<const Particle*>& order = _particleOrder;
+        order.clear();
         for (const Particle& p : system->particles()) order.push_back(&p);
         std::stable_sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
             return (view * glm::vec4(a->position, 1)).z < (view * glm::vec4(b->position, 1)).z;

@@ -83,7 +83,7 @@ bool Shader::Use() const {
 
 int Shader::Uniform(std::string_view name) const {
     if (!_program) return -1;
-    auto found = _uniforms.find(std::string(name));
+    auto found = _uniforms.find(name);
     if (found != _uniforms.end()) return found->second;
     const std::string key(name);
     const int location = glGetUniformLocation(_program, key.c_str());

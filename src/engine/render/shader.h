@@ -11,6 +11,7 @@
 // consecutive units starting at 0 with "_MainTex".
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,7 +69,12 @@ private:
     mutable std::uint64_t _glContext = 0;
     mutable bool _failed = false;
     std::vector<std::pair<std::string, DefaultValue>> _defaults;
-    mutable std::unordered_map<std::string, int> _uniforms;
+    // Looked up by any string type without making a std::string (a frame asks for many names).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> _uniforms;
 };
 
 }  // namespace engine

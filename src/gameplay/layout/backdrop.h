@@ -4,14 +4,19 @@
 // adjustment that the scene's flashes and hue sweeps play on ("_Brightness", "_Contrast", "_Saturation",
 // "_Hue").
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/handle.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace gameplay::layout {
 
@@ -21,12 +26,33 @@ public:
     float distance = 200;
     glm::vec2 focus{0.5f, 0.5f};  // of the picture, (0, 0) the bottom left
 
+    // Leaves out of the picture the part that `cover` always hides while it is active: the convex outline
+    // `outline` (four points in order, in `cover`'s space) of something opaque in front of it. Pixels hidden
+    // anyway are then never drawn. The picture is whole again whenever the outline leaves the view or `cover`
+    // is inactive.
+    void LeaveOut(engine::Node& cover, std::array<glm::vec3, 4> outline);
+
     void Fit();
+    // The picture has a hole (tests and tuning).
+    [[nodiscard]] bool HasHole() const { return _holed; }
 
 protected:
     void Awake() override { Fit(); }
     void Update(float /*dt*/) override { Fit(); }
+
+private:
+    // Makes the picture's mesh whole, or a frame round `hole` (points of the unit quad), when it changes.
+    void Shape(const std::optional<std::array<glm::vec2, 4>>& hole);
+
+    engine::Handle<engine::Node> _cover;
+    std::array<glm::vec3, 4> _outline{};
+    std::shared_ptr<engine::Mesh> _mesh;
+    std::array<glm::vec2, 4> _hole{};
+    bool _holed = false;
 };
+
+// The render queue of the picture: before everything else.
+inline constexpr int BACKDROP_QUEUE = -1000;
 
 // The unlit picture program with the colour adjustment.
 const std::shared_ptr<engine::Shader>& BackdropShader();

@@ -107,6 +107,8 @@ void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Reso
     engine::Light::ambientColor = AMBIENT;
 
     BuiltBoard built = BuildBoard(world, theme.TextFonts());
+    // The city is never drawn where the board hides it.
+    backdrop.node().GetComponent<BackdropFit>()->LeaveOut(*built.model, BoardTopOutline());
     registry.board = built.board;
     registry.mainCamera = camera;
     for (std::size_t i = 0; i < 4; ++i) {

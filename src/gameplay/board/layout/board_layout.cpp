@@ -1,5 +1,7 @@
 #include "gameplay/board/layout/board_layout.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/anim/animator.h"
@@ -72,7 +74,10 @@ HeavenDots& BuildHeavenDots(engine::Node& parent, int seat) {
     unlit->SetColor(Color::Lerp(Palette::SeatsDark[static_cast<std::size_t>(seat)], Color::White(), 0.35f));
     dots.litMaterial = lit;
     dots.unlitMaterial = unlit;
-    auto dotMesh = engine::meshes::Cylinder(DOT_RADIUS, 0.04f, 16);
+    // A low button: its side and top (it stands on the tile, which hides its underside).
+    static const std::vector<glm::vec2> button = {
+        {DOT_RADIUS, -0.02f}, {DOT_RADIUS, 0.02f}, {DOT_RADIUS, 0.02f}, {0, 0.02f}};
+    static const auto dotMesh = engine::meshes::Lathe(button, 12);
     for (std::size_t i = 0; i < DOT_SLOTS.size(); ++i) {
         engine::Node& dot = root.AddChild(fmt::format("Dot{0}", i));
         // Across the arm: the cell's right.
@@ -113,7 +118,7 @@ QuestionMark& BuildQuestionMark(engine::Node& parent, int index, const std::shar
     auto& mark = root.AddComponent<QuestionMark>();
     engine::Node& model = root.AddChild("Model");
     model.transform().SetLocalPosition({0, MARK_FLOAT, 0});
-    static const auto cube = engine::meshes::RoundedBox(glm::vec3(MARK_SIZE), MARK_SIZE * 0.2f, 3);
+    static const auto cube = engine::meshes::RoundedBox(glm::vec3(MARK_SIZE), MARK_SIZE * 0.2f, 2);
     mark.renderers.push_back(&model.AddComponent<engine::MeshRenderer>(cube, look));
     engine::Node& shadow = engine::AddBlobShadow(root, MARK_SIZE * 1.5f, {0, 0, 0, 0.35f}, 0.01f);
     if (auto* renderer = shadow.GetComponent<engine::MeshRenderer>()) mark.renderers.push_back(renderer);
@@ -183,7 +188,7 @@ BuiltBoard BuildBoard(engine::Node& parent, const engine::FontStack& fonts) {
                    geo::JailPosition(seat, i) + glm::vec3(0, BoardLook::CUSHION_TOP, 0), geo::JailFacing());
     }
 
-    BuildBoardModel(parent);
+    built.model = &BuildBoardModel(parent);
 
     engine::Node& counters = parent.AddChild("HeavenDots");
     for (int seat = 0; seat < 4; ++seat)

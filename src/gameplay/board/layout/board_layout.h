@@ -10,6 +10,7 @@
 #include "engine/text/font_face.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/heaven_dots.h"
+#include "gameplay/board/layout/board_model.h"
 #include "gameplay/board/question_mark.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
@@ -17,6 +18,7 @@ namespace gameplay::layout {
 
 struct BuiltBoard {
     Board* board = nullptr;
+    engine::Node* model = nullptr;  // the board's look, opaque over BoardTopOutline()
     std::array<HeavenDots*, 4> heavenDots{};
     std::array<QuestionMark*, 4> questionMarks{};
     GamePlayAssetsManager::BubbleTemplate bubbleTemplate;

@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 uniform mat4 u_Projection;
 uniform mat4 u_View;
@@ -20,6 +21,7 @@ uniform vec3 u_Ambient;
 uniform vec3 u_LightDir;
 uniform vec3 u_LightColor;
 out vec4 v_Color;
+out vec2 v_Uv;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     vec3 n = normalize(u_NormalMatrix * a_Normal);
@@ -31,6 +33,7 @@ void main() {
     float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * _SpecularStrength : 0.0;
     vec3 rgb = u_Ambient * tint.rgb + u_LightColor * (tint.rgb * diffuse + vec3(specular));
     v_Color = vec4(rgb * tint.a, tint.a);
+    v_Uv = a_Uv;
     gl_Position = u_Projection * u_View * world;
 }
 )";
@@ -42,23 +45,42 @@ out vec4 o_Color;
 void main() { o_Color = v_Color; }
 )";
 
+constexpr const char* kLightMappedFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec4 v_Color;
+in vec2 v_Uv;
+out vec4 o_Color;
+void main() { o_Color = vec4(v_Color.rgb * texture(_MainTex, v_Uv).r, v_Color.a); }
+)";
+
+std::shared_ptr<engine::Shader> Make(const char* name, const char* fragment) {
+    auto made = std::make_shared<engine::Shader>(name, kVertex, fragment);
+    made->SetDefault("_Color", glm::vec4(1));
+    made->SetDefault("_Glossiness", 0.5f);
+    made->SetDefault("_SpecularStrength", 0.25f);
+    return made;
+}
+
 }  // namespace
 
 const std::shared_ptr<engine::Shader>& VertexLitShader() {
-    static const std::shared_ptr<engine::Shader> shader = [] {
-        auto made = std::make_shared<engine::Shader>("VertexLit", kVertex, kFragment);
-        made->SetDefault("_Color", glm::vec4(1));
-        made->SetDefault("_Glossiness", 0.5f);
-        made->SetDefault("_SpecularStrength", 0.25f);
-        return made;
-    }();
+    static const std::shared_ptr<engine::Shader> shader = Make("VertexLit", kFragment);
     return shader;
 }
 
-std::shared_ptr<engine::Material> VertexLitMaterial(float gloss, float specular) {
-    auto material = std::make_shared<engine::Material>(VertexLitShader(), "vertex_lit");
+const std::shared_ptr<engine::Shader>& LightMappedShader() {
+    static const std::shared_ptr<engine::Shader> shader = Make("VertexLitLightMapped", kLightMappedFragment);
+    return shader;
+}
+
+std::shared_ptr<engine::Material> VertexLitMaterial(float gloss, float specular,
+                                                    std::shared_ptr<engine::Texture> lightMap) {
+    auto material =
+        std::make_shared<engine::Material>(lightMap ? LightMappedShader() : VertexLitShader(), "vertex_lit");
     material->SetFloat("_Glossiness", gloss);
     material->SetFloat("_SpecularStrength", specular);
+    if (lightMap) material->SetMainTexture(std::move(lightMap));
     return material;
 }
 

@@ -8,11 +8,16 @@
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 
 namespace gameplay::layout {
 
 const std::shared_ptr<engine::Shader>& VertexLitShader();
-// A vertex-lit material; vertex colours tint it.
-std::shared_ptr<engine::Material> VertexLitMaterial(float gloss, float specular);
+// The same, darkened by the red channel of its main texture: a light map of the shadows that fall on the board,
+// looked up through the mesh's texture coordinates.
+const std::shared_ptr<engine::Shader>& LightMappedShader();
+// A vertex-lit material; vertex colours tint it. With a `lightMap` it wears it (LightMappedShader).
+std::shared_ptr<engine::Material> VertexLitMaterial(float gloss, float specular,
+                                                    std::shared_ptr<engine::Texture> lightMap = nullptr);
 
 }  // namespace gameplay::layout

@@ -10,7 +10,6 @@ namespace gameplay::layout {
 
 namespace {
 
-constexpr int SHADOW_SIZE = 64;
 constexpr float SHADOW_CORNER = 0.22f;  // of the picture, before the fade
 constexpr float SHADOW_FADE = 0.3f;     // of the picture, on each side
 constexpr int DISC_SIZE = 128;
@@ -33,23 +32,12 @@ float RoundedSquareDistance(float x, float y, float half, float corner) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> SoftShadowTexture() {
-    static std::shared_ptr<engine::Texture> made = [] {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(SHADOW_SIZE * SHADOW_SIZE * 4), 0);
-        const float half = 0.5f - SHADOW_FADE;
-        for (int y = 0; y < SHADOW_SIZE; ++y)
-            for (int x = 0; x < SHADOW_SIZE; ++x) {
-                const float u = (static_cast<float>(x) + 0.5f) / SHADOW_SIZE - 0.5f;
-                const float v = (static_cast<float>(y) + 0.5f) / SHADOW_SIZE - 0.5f;
-                const float d = RoundedSquareDistance(u, v, half, SHADOW_CORNER * half * 2);
-                // A soft falloff that stays dark near the shape and thins out towards the picture's edge.
-                const float a = 1 - SmoothStep(-SHADOW_FADE * 0.35f, SHADOW_FADE, d);
-                pixels[static_cast<std::size_t>((y * SHADOW_SIZE + x) * 4 + 3)] = Byte(a * a);
-            }
-        return engine::Texture::FromPixels(SHADOW_SIZE, SHADOW_SIZE, engine::PixelFormat::Rgba8, pixels, {},
-                                           engine::AlphaMode::Straight, "soft_shadow");
-    }();
-    return made;
+float SoftShadowAlpha(float u, float v) {
+    const float half = 0.5f - SHADOW_FADE;
+    const float d = RoundedSquareDistance(u - 0.5f, v - 0.5f, half, SHADOW_CORNER * half * 2);
+    // A soft falloff that stays dark near the shape and thins out towards the picture's edge.
+    const float a = 1 - SmoothStep(-SHADOW_FADE * 0.35f, SHADOW_FADE, d);
+    return a * a;
 }
 
 std::shared_ptr<engine::Texture> DiscTexture() {

@@ -1,6 +1,7 @@
 #pragma once
-// The few pictures the board's meshes wear, drawn in code once and shared: a soft rounded shadow, a smooth
-// disc, and a glyph (a digit, a question mark) centred on a square.
+// The few pictures the board's meshes wear, drawn in code once and shared: a smooth
+// disc and a glyph (a digit, a question mark) centred on a square; and the falloff of the soft shadows that
+// the board bakes into its light map.
 
 #include <memory>
 
@@ -10,8 +11,9 @@
 
 namespace gameplay::layout {
 
-// A black rounded square whose edge fades out over the outer `fade` share of the picture on each side.
-std::shared_ptr<engine::Texture> SoftShadowTexture();
+// A soft shadow's darkness (0..1) at (u, v) of its square, both 0..1: a rounded square whose edge fades out
+// towards the square's sides.
+float SoftShadowAlpha(float u, float v);
 // A white disc with a smooth rim that fills the picture.
 std::shared_ptr<engine::Texture> DiscTexture();
 // `glyph` of the bold text face in `ink`, centred on `ground` (clear for a glyph alone), filling about

@@ -6,6 +6,10 @@ namespace gameplay::layout {
 
 namespace {
 
+// The soft light (ambient, wrapped sun and fill) changes slowly over a figure, so it is worked out at the
+// vertices; the highlight and the rim, which are small and sharp, per pixel. The highlight's power is raised
+// as (1 - s (1 - x) / 8)^8, three squarings, which follows x^s closely where the highlight shows. The renderer
+// hands the light's direction already normalised.
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -14,51 +18,60 @@ uniform mat4 u_Projection;
 uniform mat4 u_View;
 uniform mat4 u_Model;
 uniform mat3 u_NormalMatrix;
-out vec3 v_WorldPos;
+uniform vec4 _Color;
+uniform float _Wrap;
+uniform float _Fill;
+uniform vec3 u_CameraPos;
+uniform vec3 u_Ambient;
+uniform vec3 u_LightDir;
+uniform vec3 u_LightColor;
 out vec3 v_Normal;
-out vec4 v_Color;
+out vec3 v_ToEye;
+out vec4 v_Tint;
+out vec3 v_Lit;
+out float v_Wrapped;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
-    v_WorldPos = world.xyz;
-    v_Normal = u_NormalMatrix * a_Normal;
-    v_Color = a_Color;
+    vec3 n = normalize(u_NormalMatrix * a_Normal);
+    vec3 toEye = u_CameraPos - world.xyz;
+    float wrapped = clamp((dot(n, u_LightDir) + _Wrap) / (1.0 + _Wrap), 0.0, 1.0);
+    float facing = max(dot(n, normalize(toEye)), 0.0);
+    vec3 ambient = mix(vec3(dot(u_Ambient, vec3(0.3333))), u_Ambient, 0.35);
+    v_Tint = _Color * a_Color;
+    v_Lit = v_Tint.rgb * (ambient + u_LightColor * wrapped + vec3(_Fill * facing));
+    v_Wrapped = wrapped;
+    v_Normal = n;
+    v_ToEye = toEye;
     gl_Position = u_Projection * u_View * world;
 }
 )";
 
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
-uniform vec4 _Color;
-uniform float _Wrap;
-uniform float _Fill;
 uniform float _Rim;
 uniform float _Glossiness;
 uniform float _SpecularStrength;
-uniform vec3 u_CameraPos;
-uniform vec3 u_Ambient;
 uniform vec3 u_LightDir;
-uniform vec3 u_LightColor;
-in vec3 v_WorldPos;
 in vec3 v_Normal;
-in vec4 v_Color;
+in vec3 v_ToEye;
+in vec4 v_Tint;
+in vec3 v_Lit;
+in float v_Wrapped;
 out vec4 o_Color;
 void main() {
-    vec4 tint = _Color * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toLight = normalize(u_LightDir);
-    vec3 toEye = normalize(u_CameraPos - v_WorldPos);
-    float wrapped = clamp((dot(n, toLight) + _Wrap) / (1.0 + _Wrap), 0.0, 1.0);
+    vec3 toEye = normalize(v_ToEye);
     float facing = max(dot(n, toEye), 0.0);
-    float grey = dot(u_Ambient, vec3(0.3333));
-    vec3 ambient = mix(vec3(grey), u_Ambient, 0.35);
-    vec3 light = ambient + u_LightColor * wrapped + vec3(_Fill * facing);
-    vec3 h = normalize(toLight + toEye);
     float shininess = mix(4.0, 128.0, _Glossiness);
-    float specular = pow(max(dot(n, h), 0.0), shininess) * _SpecularStrength * wrapped;
-    float rim = pow(1.0 - facing, 3.0) * _Rim;
-    vec3 rgb = tint.rgb * light + vec3(specular) + rim * (0.5 + 0.5 * tint.rgb);
-    o_Color = vec4(clamp(rgb, 0.0, 1.0) * tint.a, tint.a);
+    float s = max(1.0 - shininess * 0.125 * (1.0 - max(dot(n, normalize(u_LightDir + toEye)), 0.0)), 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    float back = 1.0 - facing;
+    float rim = back * back * back * _Rim;
+    vec3 rgb = v_Lit + vec3(s * _SpecularStrength * v_Wrapped) + rim * (0.5 + 0.5 * v_Tint.rgb);
+    o_Color = vec4(clamp(rgb, 0.0, 1.0) * v_Tint.a, v_Tint.a);
 }
 )";
 

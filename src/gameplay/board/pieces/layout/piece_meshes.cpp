@@ -39,7 +39,11 @@ constexpr Color PARTY_CONE = ui::Palette::PowerUp;
 constexpr Color PARTY_TRIM = ui::Palette::Gold;
 constexpr Color MAGIC_BAND = Color::FromRgba32(0xE0403AFF);
 
-constexpr int SEGMENTS = 28;
+// Turns round the figure's axis. A figure is some 40 pixels wide on a phone's board and 70 in a close-up;
+// at that size sixteen sides read as round, and the small parts need fewer.
+constexpr int SEGMENTS = 16;
+constexpr int SMALL_SEGMENTS = 10;
+constexpr int TINY_SEGMENTS = 8;
 
 glm::mat4 Place(glm::vec3 at, glm::vec3 scale = glm::vec3(1), glm::vec3 eulerDegrees = glm::vec3(0)) {
     glm::mat4 m = glm::translate(glm::mat4(1), at);
@@ -47,88 +51,100 @@ glm::mat4 Place(glm::vec3 at, glm::vec3 scale = glm::vec3(1), glm::vec3 eulerDeg
     return glm::scale(m, scale);
 }
 
-// A capsule along Y, `length` between the centres of its round ends.
-std::shared_ptr<Mesh> Capsule(float radius, float length) {
+// The arc of a circle of `radius` about (0, `centre`), from `fromDegrees` to `toDegrees` above its equator, in
+// `steps` steps; a point on the axis closes the surface there.
+std::vector<glm::vec2> Arc(float radius, float centre, float fromDegrees, float toDegrees, int steps) {
     std::vector<glm::vec2> profile;
-    constexpr int quarter = 8;
-    for (int i = 0; i <= quarter; ++i) {
-        const float a = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(i) / quarter;
-        profile.emplace_back(radius * std::cos(a), -length / 2 + radius * std::sin(a));
+    for (int i = 0; i <= steps; ++i) {
+        const float a =
+            glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps));
+        profile.emplace_back(radius * std::cos(a), centre + radius * std::sin(a));
     }
-    for (int i = 0; i <= quarter; ++i) {
-        const float a = glm::half_pi<float>() * static_cast<float>(i) / quarter;
-        profile.emplace_back(radius * std::cos(a), length / 2 + radius * std::sin(a));
-    }
-    profile.front().x = 0;
-    profile.back().x = 0;
-    return engine::meshes::Lathe(profile, 16);
+    for (glm::vec2& p : profile)
+        if (p.x < radius * 1e-3f) p.x = 0;
+    return profile;
+}
+
+// A capsule along Y, `length` between the centres of its round ends.
+std::shared_ptr<Mesh> Capsule(float radius, float length, int segments = TINY_SEGMENTS) {
+    std::vector<glm::vec2> profile = Arc(radius, -length / 2, -90, 0, 2);
+    for (const glm::vec2& p : Arc(radius, length / 2, 0, 90, 2)) profile.push_back(p);
+    return engine::meshes::Lathe(profile, segments);
 }
 
 // A ring about Y: a circle of radius `tube` swept at `radius` from the axis.
-std::shared_ptr<Mesh> Torus(float radius, float tube) {
+std::shared_ptr<Mesh> Torus(float radius, float tube, int steps = 5, int segments = SEGMENTS) {
     std::vector<glm::vec2> profile;
-    constexpr int steps = 14;
     for (int i = 0; i <= steps; ++i) {
-        const float a = -glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(i) / steps;
+        const float a =
+            -glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
         profile.emplace_back(radius + tube * std::cos(a), tube * std::sin(a));
     }
-    return engine::meshes::Lathe(profile, SEGMENTS);
+    return engine::meshes::Lathe(profile, segments);
 }
 
-// A flat round disc with a rounded rim, centred on its middle plane.
-std::shared_ptr<Mesh> Disc(float radius, float thickness) {
+// A brim: a flat disc with a rounded rim, centred on its middle plane. Only its top and rim are made: the
+// camera always looks down on it.
+std::shared_ptr<Mesh> Brim(float radius, float thickness) {
     const float h = thickness / 2;
-    const std::vector<glm::vec2> profile = {{0, -h},
-                                            {radius - h, -h},
-                                            {radius - h * 0.3f, -h * 0.7f},
-                                            {radius, 0},
-                                            {radius - h * 0.3f, h * 0.7f},
-                                            {radius - h, h},
-                                            {0, h}};
+    const std::vector<glm::vec2> profile = {
+        {radius - h * 0.3f, -h * 0.7f}, {radius, 0}, {radius - h * 0.3f, h * 0.7f}, {radius - h, h}, {0, h}};
     return engine::meshes::Lathe(profile, SEGMENTS);
 }
 
-// The top of a sphere of `radius`, from `fromDegrees` above its equator (negative: below) to the pole, with
-// a flat underside.
-std::shared_ptr<Mesh> Dome(float radius, float fromDegrees) {
-    std::vector<glm::vec2> profile;
-    const float from = glm::radians(fromDegrees);
-    const float base = radius * std::sin(from);
-    profile.emplace_back(0, base);
-    profile.emplace_back(radius * std::cos(from), base);
-    constexpr int steps = 10;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = from + (glm::half_pi<float>() - from) * static_cast<float>(i) / steps;
-        profile.emplace_back(radius * std::cos(a), radius * std::sin(a));
+// The top of a sphere of `radius`, from `fromDegrees` above its equator (negative: below) to the pole. Open
+// underneath, where it sits on the head.
+std::shared_ptr<Mesh> Dome(float radius, float fromDegrees, int steps = 5) {
+    return engine::meshes::Lathe(Arc(radius, 0, fromDegrees, 90, steps), SEGMENTS);
+}
+
+// The front of a small sphere, facing +z: the part that stands out of the surface it is set in (eyes).
+std::shared_ptr<Mesh> Bead(float radius, int segments) {
+    // Turned about Y and then laid on its side (see Lying), so the pole looks ahead.
+    return engine::meshes::Lathe(Arc(radius, 0, -15, 90, 2), segments);
+}
+// What lays a Y-axis shape on its side, facing +z, before `scale` (in the figure's own x, y, z).
+glm::mat4 Lying(glm::vec3 at, glm::vec3 scale) { return Place(at, {scale.x, scale.z, scale.y}, {90, 0, 0}); }
+
+std::shared_ptr<Mesh> Lathed(const std::vector<glm::vec2>& profile, int segments = SEGMENTS) {
+    return engine::meshes::Lathe(profile, segments);
+}
+
+// One mesh from the parts, without the triangles that have no area (a lathe's rows at its poles).
+std::shared_ptr<Mesh> Merged(const std::vector<MeshPart>& parts) {
+    auto mesh = engine::meshes::Merge(parts);
+    std::vector<std::uint32_t> kept;
+    kept.reserve(mesh->indices.size());
+    for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+        const glm::vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]],
+                        c = mesh->positions[mesh->indices[t + 2]];
+        if (glm::length(glm::cross(b - a, c - a)) <= 1e-9f) continue;
+        kept.insert(kept.end(), {mesh->indices[t], mesh->indices[t + 1], mesh->indices[t + 2]});
     }
-    profile.back().x = 0;
-    return engine::meshes::Lathe(profile, SEGMENTS);
+    mesh->indices = std::move(kept);
+    mesh->MarkChanged();
+    return mesh;
 }
-
-std::shared_ptr<Mesh> Lathed(const std::vector<glm::vec2>& profile) { return engine::meshes::Lathe(profile, SEGMENTS); }
-
-std::shared_ptr<Mesh> Merged(const std::vector<MeshPart>& parts) { return engine::meshes::Merge(parts); }
 
 // The body: a soft pear narrowing to the neck, the round head on it, arms at the sides, a shirt front with
-// its tie, and two eyes looking ahead.
+// its tie, and two eyes looking ahead. What the other parts hide is left out: the torso's bottom (on the
+// ground) and its neck (inside the head), the underside of the head, the backs of the eyes.
 std::shared_ptr<Mesh> Body(const Color& seat) {
-    static const auto torso = Lathed({{0, 0},
-                                      {0.20f, 0},
+    static const auto torso = Lathed({{0.20f, 0},
                                       {0.262f, 0.016f},
                                       {0.296f, 0.055f},
                                       {0.308f, 0.11f},
                                       {0.298f, 0.19f},
                                       {0.272f, 0.29f},
-                                      {0.237f, 0.39f},
                                       {0.206f, 0.48f},
-                                      {0.184f, 0.55f},
                                       {0.165f, 0.61f},
-                                      {0.12f, 0.66f},
-                                      {0, 0.68f}});
-    static const auto head = engine::meshes::Sphere(0.2f, SEGMENTS, 18);
+                                      {0.12f, 0.66f}});
+    // The head's lowest 40 degrees sit inside the torso. The torso's profile keeps the points where its
+    // outline bends; its straight runs need none between their ends.
+    static const auto head = Lathed(Arc(0.2f, 0, -50, 90, 6));
     static const auto arm = Capsule(0.056f, 0.19f);
-    static const auto eye = engine::meshes::Sphere(0.05f, 16, 10);
-    static const auto pupil = engine::meshes::Sphere(0.03f, 12, 8);
+    static const auto eye = Bead(0.05f, TINY_SEGMENTS);
+    static const auto pupil = Bead(0.03f, 6);
     // The shirt's V and the tie, flat shapes laid on the chest, which leans back as the body narrows.
     static const std::vector<glm::vec2> vee = {{0, -0.13f}, {0.125f, 0.09f},  {0.085f, 0.11f},
                                                {0, 0.07f},  {-0.085f, 0.11f}, {-0.125f, 0.09f}};
@@ -147,19 +163,19 @@ std::shared_ptr<Mesh> Body(const Color& seat) {
         {arm.get(), Place({-0.275f, 0.33f, 0.01f}, glm::vec3(1), {0, 0, -14}), seat},
         {shirt.get(), Place({0, 0.475f, 0.19f}, glm::vec3(1), {chestLean, 0, 0}), SHIRT},
         {tie.get(), Place({0, 0.455f, 0.215f}, glm::vec3(1), {chestLean, 0, 0}), TIE},
-        {eye.get(), Place(headAt + glm::vec3(0.072f, 0.025f, 0.158f), {1, 1.15f, 0.75f}), EYE_WHITE},
-        {eye.get(), Place(headAt + glm::vec3(-0.072f, 0.025f, 0.158f), {1, 1.15f, 0.75f}), EYE_WHITE},
-        {pupil.get(), Place(headAt + glm::vec3(0.072f, 0.02f, 0.192f), {1, 1.2f, 0.6f}), PUPIL},
-        {pupil.get(), Place(headAt + glm::vec3(-0.072f, 0.02f, 0.192f), {1, 1.2f, 0.6f}), PUPIL},
+        {eye.get(), Lying(headAt + glm::vec3(0.072f, 0.025f, 0.158f), {1, 1.15f, 0.75f}), EYE_WHITE},
+        {eye.get(), Lying(headAt + glm::vec3(-0.072f, 0.025f, 0.158f), {1, 1.15f, 0.75f}), EYE_WHITE},
+        {pupil.get(), Lying(headAt + glm::vec3(0.072f, 0.02f, 0.192f), {1, 1.2f, 0.6f}), PUPIL},
+        {pupil.get(), Lying(headAt + glm::vec3(-0.072f, 0.02f, 0.192f), {1, 1.2f, 0.6f}), PUPIL},
     };
     return Merged(parts);
 }
 
 // A small leather case hanging from the right hand, its handle on top and a brass clasp.
 std::shared_ptr<Mesh> Briefcase() {
-    const auto box = engine::meshes::RoundedBox({0.085f, 0.17f, 0.25f}, 0.028f, 3);
-    const auto handle = Torus(0.038f, 0.013f);
-    const auto clasp = engine::meshes::RoundedBox({0.095f, 0.028f, 0.05f}, 0.01f, 2);
+    const auto box = engine::meshes::RoundedBox({0.085f, 0.17f, 0.25f}, 0.028f, 1);
+    const auto handle = Torus(0.038f, 0.013f, 4, 6);
+    const auto clasp = engine::meshes::Box({0.095f, 0.028f, 0.05f});
     const glm::vec3 at{0.335f, 0.115f, 0.03f};
     const std::vector<MeshPart> parts = {
         {box.get(), Place(at), LEATHER},
@@ -175,9 +191,9 @@ std::shared_ptr<Mesh> Hat(HatType type) {
     switch (type) {
         case HatType::BASEBALL: {
             const auto dome = Dome(0.208f, -4);
-            const auto peak = engine::meshes::RoundedBox({0.23f, 0.026f, 0.13f}, 0.012f, 2);
-            const auto button = engine::meshes::Sphere(0.028f, 12, 8);
-            const auto rim = Torus(0.205f, 0.014f);
+            const auto peak = engine::meshes::RoundedBox({0.23f, 0.026f, 0.13f}, 0.012f, 1);
+            const auto button = Dome(0.028f, -30, 2);
+            const auto rim = Torus(0.205f, 0.014f, 4, 14);
             const std::vector<MeshPart> parts = {
                 {rim.get(), Place({0, 0.836f, -0.01f}), CAP_PEAK},
                 {dome.get(), Place({0, 0.83f, -0.01f}, {1, 0.8f, 1}), CAP_WHITE},
@@ -188,10 +204,10 @@ std::shared_ptr<Mesh> Hat(HatType type) {
             return Merged(parts);
         }
         case HatType::CLASSIC: {
-            const auto bowl = Lathed(
-                {{0, 0}, {0.165f, 0}, {0.168f, 0.04f}, {0.16f, 0.09f}, {0.135f, 0.13f}, {0.085f, 0.157f}, {0, 0.165f}});
-            const auto brim = Disc(0.245f, 0.026f);
-            const auto band = engine::meshes::Cylinder(0.17f, 0.035f, SEGMENTS);
+            const auto bowl =
+                Lathed({{0.165f, 0}, {0.168f, 0.04f}, {0.16f, 0.09f}, {0.135f, 0.13f}, {0.085f, 0.157f}, {0, 0.165f}});
+            const auto brim = Brim(0.245f, 0.026f);
+            const auto band = engine::meshes::Cylinder(0.17f, 0.035f, SEGMENTS, false);
             const std::vector<MeshPart> parts = {
                 {bowl.get(), Place({0, crown, 0}), HAT_BLACK},
                 {brim.get(), Place({0, crown + 0.005f, 0}, {1, 1, 0.92f}), HAT_BLACK},
@@ -201,9 +217,9 @@ std::shared_ptr<Mesh> Hat(HatType type) {
         }
         case HatType::AMERICAN_FOOTBALL: {
             const auto shell = Dome(0.228f, -22);
-            const auto stripe = Dome(0.232f, -10);
-            const auto bar = Capsule(0.014f, 0.2f);
-            const auto strut = Capsule(0.013f, 0.07f);
+            const auto stripe = Dome(0.232f, -10, 4);
+            const auto bar = Capsule(0.014f, 0.2f, 5);
+            const auto strut = Capsule(0.013f, 0.07f, 5);
             const glm::vec3 centre{0, 0.78f, -0.045f};
             const std::vector<MeshPart> parts = {
                 {shell.get(), Place(centre), HELMET},
@@ -215,9 +231,9 @@ std::shared_ptr<Mesh> Hat(HatType type) {
             return Merged(parts);
         }
         case HatType::PARTY: {
-            const auto cone = Lathed({{0, 0}, {0.15f, 0}, {0.15f, 0}, {0.11f, 0.1f}, {0.006f, 0.36f}, {0, 0.362f}});
-            const auto trim = Torus(0.148f, 0.02f);
-            const auto pompom = engine::meshes::Sphere(0.048f, 14, 10);
+            const auto cone = Lathed({{0.15f, 0}, {0.11f, 0.1f}, {0.006f, 0.36f}, {0, 0.362f}}, SMALL_SEGMENTS + 2);
+            const auto trim = Torus(0.148f, 0.02f, 4, 12);
+            const auto pompom = engine::meshes::Sphere(0.048f, TINY_SEGMENTS, 5);
             const glm::vec3 tilt{0, 0, -10};
             const glm::mat4 base = Place({0.015f, crown + 0.01f, 0}, glm::vec3(1), tilt);
             const std::vector<MeshPart> parts = {
@@ -228,9 +244,9 @@ std::shared_ptr<Mesh> Hat(HatType type) {
             return Merged(parts);
         }
         case HatType::MAGICIAN: {
-            const auto tube = Lathed({{0, 0}, {0.13f, 0}, {0.13f, 0}, {0.142f, 0.3f}, {0.142f, 0.3f}, {0, 0.3f}});
-            const auto brim = Disc(0.235f, 0.026f);
-            const auto band = engine::meshes::Cylinder(0.136f, 0.055f, SEGMENTS);
+            const auto tube = Lathed({{0.13f, 0}, {0.142f, 0.3f}, {0.142f, 0.3f}, {0, 0.3f}});
+            const auto brim = Brim(0.235f, 0.026f);
+            const auto band = engine::meshes::Cylinder(0.136f, 0.055f, SEGMENTS, false);
             const std::vector<MeshPart> parts = {
                 {tube.get(), Place({0, crown, 0}), HAT_BLACK},
                 {brim.get(), Place({0, crown + 0.005f, 0}, {1, 1, 0.92f}), HAT_BLACK},

@@ -16,15 +16,11 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -32,21 +28,14 @@
 #include <vector>
 
 #include "core/app_storage.h"
-#include "core/data/data_loader.h"
 #include "core/game_utils.h"
-#include "core/startup/app_systems.h"
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
 #include "engine/scene/loop.h"
-#include "engine/text/font_face.h"
 #include "gameplay/board/board.h"
 #include "gameplay/layout/game_scene_layout.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "rules/game_state.h"
-#include "ui/theme/theme.h"
+#include "scene_bench_support.h"
 
 // Every allocation through operator new in the process is counted, so the benchmarks can tell how many a frame
 // makes (the GL driver allocates with malloc and is not counted).
@@ -68,12 +57,9 @@ namespace {
 using LudoBot::Ludo::GameState;
 using Clock = std::chrono::steady_clock;
 
-constexpr int WIDTH = 540;
-constexpr int HEIGHT = 960;
 constexpr int FRAMES = 600;
 constexpr int IDLE_FRAMES = 60;  // frames the board rests between two moves
 constexpr std::uint8_t JAIL = 52, HOME = 51;
-constexpr auto STEP = std::chrono::nanoseconds(1'000'000'000 / 60);
 
 // Seat-relative step of `seat` on shared ring index `shared`.
 std::uint8_t On(int seat, int shared) {
@@ -118,68 +104,27 @@ std::vector<GameState> Script() {
     return states;
 }
 
-// CPU time of every thread of the process (the driver's drawing threads too).
-double ProcessCpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-long ResidentKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
-    return 0;
-}
-
 // The game scene on a fresh loop with the baked resources, noon on a manual clock.
 class GameScene {
 public:
-    GameScene() : _folder((std::filesystem::temp_directory_path() / "ludo-bench-XXXXXX").string()) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("TZ", "UTC", 1);
-        tzset();
-        engine::Log::SilenceSink();
-        engine::Random::SeedDefault(20240101);
-        if (!::mkdtemp(_folder.data())) _folder.clear();
-        core::AppStorage::Open(engine::DataFolder(_folder), engine::Resources(LUDO_SHARE_DIR));
-        core::DataLoader::Reset();
-        core::AppSystems::ResetForTests();
-        _theme = ui::Theme::Load(core::AppStorage::Resources(), _fonts);
-    }
-    ~GameScene() {
-        _loop.reset();
-        _renderer.reset();
-        _window.reset();
-        core::AppSystems::ResetForTests();
-        engine::Log::RestoreSink();
-        std::error_code ignored;
-        if (!_folder.empty()) std::filesystem::remove_all(_folder, ignored);
-    }
+    GameScene() = default;
+    ~GameScene() { _loop.reset(); }
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     // An empty text when the scene is ready; otherwise why it is not.
     std::string Build(bool draw) {
-        if (!_theme) return "no baked kit under " LUDO_SHARE_DIR;
-        int width = WIDTH, height = HEIGHT;
+        if (!_bench.theme()) return "no baked kit under " LUDO_SHARE_DIR;
+        int width = bench::WIDTH, height = bench::HEIGHT;
         if (draw) {
-            engine::WindowSettings settings;
-            settings.width = WIDTH;
-            settings.height = HEIGHT;
-            settings.hidden = true;
-            settings.vsync = false;
-            auto opened = engine::Window::Open(settings);
-            if (!opened.window) return "no GL ES context: " + opened.error;
-            _window = std::move(opened.window);
-            _renderer = std::make_unique<engine::Renderer>(*_window);
+            if (std::string why = _bench.OpenWindow(); !why.empty()) return why;
+            _renderer = _bench.renderer();
             width = _renderer->width();
             height = _renderer->height();
         }
         _loop = std::make_unique<engine::Loop>();
         _loop->input().InjectScreen(width, height, 0);
-        const ui::Theme* theme = _theme.get();
+        const ui::Theme* theme = _bench.theme();
         _loop->scenes().Register("GamePlay", [theme](engine::Scene& scene) {
             gameplay::layout::BuildGamePlayScene(scene, *theme, core::AppStorage::Resources());
         });
@@ -210,7 +155,7 @@ public:
                 _rested = 0;
             }
         }
-        _clock.Advance(STEP);
+        _bench.clock().Advance(bench::STEP);
         _loop->Step();
         if (_board && !Idle()) ++_busyFrames;
     }
@@ -231,13 +176,8 @@ private:
         return still;
     }
 
-    std::string _folder;
-    engine::ManualClock _clock{engine::Clock::CalendarTime(std::chrono::seconds(1704110400))};  // 2024-01-01 12:00
-    engine::ScopedClock _useClock{_clock};
-    engine::FontLibrary _fonts;
-    std::unique_ptr<ui::Theme> _theme;
-    std::unique_ptr<engine::Window> _window;
-    std::unique_ptr<engine::Renderer> _renderer;
+    bench::SceneBench _bench;
+    engine::Renderer* _renderer = nullptr;
     std::unique_ptr<engine::Loop> _loop;
     gameplay::Board* _board = nullptr;
     std::vector<GameState> _script = Script();
@@ -258,7 +198,7 @@ void Report(benchmark::State& state, std::vector<double> ms, GameScene& scene) {
     state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = ms.back();
-    state.counters["rss_mb"] = static_cast<double>(ResidentKiB("VmRSS:")) / 1024.0;
+    state.counters["rss_mb"] = bench::StatusMiB("VmRSS:");
 }
 
 void GameSceneUpdate(benchmark::State& state) {
@@ -293,7 +233,7 @@ void GameSceneFrame(benchmark::State& state) {
     ms.reserve(static_cast<std::size_t>(state.max_iterations));
     double drawCalls = 0, mostDrawCalls = 0, triangles = 0;
     const std::uint64_t allocationsBefore = allocations.load();
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = bench::ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.Step();
@@ -306,7 +246,7 @@ void GameSceneFrame(benchmark::State& state) {
         mostDrawCalls = std::max(mostDrawCalls, static_cast<double>(stats.drawCalls));
         triangles += static_cast<double>(stats.triangles);
     }
-    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const double cpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
     Report(state, std::move(ms), scene);
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["cpu_ms"] = cpuSeconds * 1e3 / frames;

@@ -58,6 +58,7 @@ endfunction()
 ludo_svg_atlas(ui_kit ${LUDO_ASSETS}/ui/kit 1)
 ludo_svg_atlas(loading ${LUDO_ASSETS}/ui/loading 1)
 ludo_svg_atlas(dice_faces ${LUDO_ASSETS}/ui/dice_faces 1)
+ludo_svg_atlas(buildings ${LUDO_ASSETS}/ui/buildings 1)
 
 # The country flags, named by upper-case two-letter code; the package's other pictures (regions, "_generic")
 # have longer names and stay out.
@@ -171,6 +172,21 @@ foreach(text IN LISTS LUDO_TEXTS)
     VERBATIM)
   list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/Localization/${name})
 endforeach()
+
+# The emotes' frames and the running figure's: drawn by ludo-emote-frames from the game's key-frame table,
+# rendered and packed into the atlases emotes_atlas and kavrex_running.
+add_custom_command(
+  OUTPUT ${LUDO_SHARE}/atlases/emotes_atlas.json ${LUDO_SHARE}/atlases/kavrex_running.json
+  BYPRODUCTS ${LUDO_SHARE}/atlases/emotes_atlas_0.png ${LUDO_SHARE}/atlases/emotes_atlas_1.png
+             ${LUDO_SHARE}/atlases/kavrex_running_0.png
+  COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:ludo-emote-frames> -DRSVG=${LUDO_RSVG_CONVERT}
+          -DPACKER=$<TARGET_FILE:ludo-atlas-pack> -DWORK=${LUDO_BAKE}/emotes -DOUT=${LUDO_SHARE}/atlases -P
+          ${PROJECT_SOURCE_DIR}/cmake/bake_emotes.cmake
+  DEPENDS ludo-emote-frames ludo-atlas-pack ${PROJECT_SOURCE_DIR}/cmake/bake_emotes.cmake
+          ${PROJECT_SOURCE_DIR}/src/ui/emotes/emote_steps.h ${PROJECT_SOURCE_DIR}/tools/emotes/main.cpp
+  COMMENT "Drawing and packing the emote frames"
+  VERBATIM)
+list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/atlases/emotes_atlas.json ${LUDO_SHARE}/atlases/kavrex_running.json)
 
 add_custom_target(ludo_assets ALL DEPENDS ${LUDO_BAKED_FILES})
 

@@ -14,9 +14,12 @@
 #include "app/scenes/scene_list.h"
 #include "app/window_icon.h"
 #include "core/app_storage.h"
+#include "core/services/service_links.h"
 #include "core/settings.h"
 #include "core/sound/sound_output.h"
+#include "core/sound/vibration.h"
 #include "core/startup/app_systems.h"
+#include "core/utils/text_time_web.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -25,6 +28,9 @@
 #include "engine/render/window.h"
 #include "engine/scene/loop.h"
 #include "engine/text/font_face.h"
+#include "net/client/service_server_link.h"
+#include "platform/links.h"
+#include "platform/rumble_vibrator.h"
 
 namespace app {
 
@@ -86,6 +92,14 @@ int RunGame(const LaunchOptions& options, std::chrono::steady_clock::time_point 
     engine::Renderer renderer(window);
     renderer.clearColor = ui::Palette::Ink;
     core::SoundOutput::Install(std::make_shared<engine::AudioDevice>());
+    // Store pages, the community page and the support mail open in the desktop's own handler for the link;
+    // vibrations go to a game controller's rumble when one has it.
+    auto links = std::make_shared<platform::DesktopLinks>();
+    core::TextTimeWeb::SetUrlOpener([links](const std::string& url) { links->Open(url); });
+    core::Vibration::SetVibrator(std::make_shared<platform::RumbleVibrator>());
+    // Coin claims, nicknames and the push token of the phone services go through the connection owner.
+    net::ServiceServerLink serverLink;
+    core::ServiceLinks::Install(&serverLink);
 
     {
         engine::Loop loop;
@@ -113,6 +127,9 @@ int RunGame(const LaunchOptions& options, std::chrono::steady_clock::time_point 
         loop.Run();
         engine::Log::Info("ludo", "bye");
     }
+    core::TextTimeWeb::SetUrlOpener({});
+    core::Vibration::SetVibrator(nullptr);
+    core::ServiceLinks::Install(static_cast<core::ServerLink*>(nullptr));
     core::SoundOutput::Install(nullptr);
     return 0;
 }

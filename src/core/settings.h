@@ -73,6 +73,11 @@ inline constexpr std::string_view IDENTIFY_PREFIX = "identify_prefix";
 inline constexpr std::string_view IDENTIFY_SEPARATOR = "identify_separator";
 inline constexpr std::string_view HTTP_SIGNATURE_SUFFIX = "http_signature_suffix";
 inline constexpr std::string_view HTTP_REPLY_KEY = "http_reply_key";
+inline constexpr std::string_view VIDEO_APP_KEY = "video_app_key";
+inline constexpr std::string_view CLAIM_SEPARATOR_FIRST = "claim_separator_first";
+inline constexpr std::string_view CLAIM_SEPARATOR_SECOND = "claim_separator_second";
+inline constexpr std::string_view TEST_IDENTITY_PROFILE = "test_identity_profile";
+inline constexpr std::string_view TEST_IDENTITY_PICTURE = "test_identity_picture";
 }  // namespace SettingKeys
 
 }  // namespace core

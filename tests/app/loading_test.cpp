@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_test_support.h"
@@ -87,7 +88,7 @@ TEST_F(LoadingScene, ShowsItsProgressWhileItLoadsTheMainMenu) {
     EXPECT_TRUE(Loading::game_started);
 }
 
-TEST_F(LoadingScene, ShowsEachPreparedStepAndEasesTheBarAfterIt) {
+TEST_F(LoadingScene, ShowsEachPreparedStepWithTheBarWhereTheTextSays) {
     engine::ManualClock clock;
     engine::ScopedClock useClock(clock);
     std::vector<engine::PrepareStep> steps(3, [&clock] { clock.Advance(std::chrono::milliseconds(20)); });
@@ -95,16 +96,17 @@ TEST_F(LoadingScene, ShowsEachPreparedStepAndEasesTheBarAfterIt) {
         "MainMenu", [](engine::Scene& scene) { scene.CreateRoot("content"); }, steps);
     loop.scenes().LoadScene("Loading");
 
-    std::vector<float> fills;
+    // The text and the bar on each frame drawn while loading.
+    std::vector<std::pair<std::string, float>> frames;
     for (int step = 0; step < 10 && loop.scenes().ActiveScene().name() == "Loading"; ++step) {
         loop.Step();
-        if (loop.scenes().ActiveScene().name() == "Loading") fills.push_back(fill->anchorMax().x);
+        if (loop.scenes().ActiveScene().name() == "Loading") frames.emplace_back(label->text(), fill->anchorMax().x);
     }
     EXPECT_EQ(shown,
               (std::vector<std::string>{"Loading... 0%", "Loading... 33%", "Loading... 67%", "Loading... 100%"}));
-    ASSERT_EQ(fills.size(), 3u);
-    for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]) << "frame " << i;
-    EXPECT_LT(fills.back(), 1.0f) << "the bar glides behind the text";
+    const std::vector<std::pair<std::string, float>> agreeing{
+        {"Loading... 0%", 0.0f}, {"Loading... 33%", 0.33f}, {"Loading... 67%", 0.67f}};
+    EXPECT_EQ(frames, agreeing) << "a bar that lags the text reads 100% over a bar still short";
     EXPECT_EQ(loop.scenes().ActiveScene().name(), "MainMenu");
 }
 

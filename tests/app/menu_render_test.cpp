@@ -16,7 +16,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/loop.h"
-#include "support/driver_leaks.h"
+#include "engine/ui/rect_transform.h"
+#include "support/hidden_window.h"
 #include "ui/theme/theme.h"
 
 namespace {
@@ -45,6 +46,8 @@ constexpr Rgb DAY_SKY_TOP{0x3D, 0x8D, 0xE0};
 constexpr float PILL_OPACITY = 0.62f;  // the dark pill's fill
 // The version pill, in canvas units from the bottom-right corner.
 constexpr float MARGIN = 40, PILL_W = 176, PILL_H = 68;
+// Frames for the lobby's opening push to settle.
+constexpr int SETTLE_STEPS = 30;
 
 // The main menu drawn by the real renderer on the offscreen driver, at noon (the day city), with the baked
 // resources. Skips when no GL ES context can be had.
@@ -73,30 +76,25 @@ protected:
         loop.reset();  // before the next one: the newest loop is the current one
         renderer.reset();
         window.reset();
-        engine::WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) {
-            why = opened.error;
-            return false;
-        }
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        if (!test_support::OpenHiddenWindow(width, height, window, renderer, why)) return false;
         loop = std::make_unique<engine::Loop>();
         loop->input().InjectScreen(renderer->width(), renderer->height(), 0);
         app::RegisterScenes(loop->scenes(), context);
         loop->scenes().LoadScene(app::SceneNames::MAIN_MENU);
-        for (int step = 0; step < 3; ++step) loop->Step();
+        for (int step = 0; step < SETTLE_STEPS; ++step) loop->Step();
         renderer->Draw(loop->scenes());
         pixels = renderer->ReadPixels();
-        if (const char* dir = std::getenv("LUDO_SCREENSHOT_DIR"))
-            renderer->SavePng(std::string(dir) + "/menu_" + std::to_string(width) + "x" + std::to_string(height) +
-                              ".png");
+        test_support::SaveFrame(*renderer, test_support::SizedFrameName("menu", *renderer));
         return true;
+    }
+
+    // The box of the node `name`, or of "PARENT/CHILD".
+    [[nodiscard]] engine::UiRect Bounds(std::string_view name) const {
+        const auto slash = name.find('/');
+        const engine::Node* node = loop->scenes().ActiveScene().Find(name.substr(0, slash));
+        if (node != nullptr && slash != std::string_view::npos) node = node->Find(name.substr(slash + 1));
+        EXPECT_NE(node, nullptr) << name;
+        return node ? engine::RectTransform::Of(const_cast<engine::Node&>(*node)).WorldBounds() : engine::UiRect{};
     }
 
     [[nodiscard]] Rgb At(float x, float y) const {
@@ -117,7 +115,11 @@ protected:
     std::vector<std::uint8_t> pixels;
 };
 
-TEST_F(MenuDrawing, TheCityCoversEveryScreenAndTheVersionSitsOnAPillInTheCorner) {
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+TEST_F(MenuDrawing, OnEveryScreenTheCityIsBehindTheLobbyWhosePartsFitAndTheTitleShowsTheVersionInTheCorner) {
     struct {
         int width, height;
     } screens[] = {{540, 960}, {412, 960}, {720, 960}, {1280, 720}};
@@ -127,14 +129,35 @@ TEST_F(MenuDrawing, TheCityCoversEveryScreenAndTheVersionSitsOnAPillInTheCorner)
         if (!Draw(width, height, why)) GTEST_SKIP() << "no GL ES context: " << why;
         const auto w = static_cast<float>(width), h = static_cast<float>(height);
 
-        // No ink of the ground shows anywhere along the edges: the picture is cut, never shrunk.
-        for (auto [x, y] :
-             {std::pair{0.f, 0.f}, {w - 1, 0.f}, {0.f, h - 1}, {w / 2, h / 2}, {w / 2, 0.f}, {0.f, h / 2}})
+        // The picture is cut, never shrunk: no ink of the ground along the top and the sides; the tab bar is the
+        // ink along the bottom.
+        for (auto [x, y] : {std::pair{0.f, 0.f}, {w - 1, 0.f}, {w / 2, 0.f}, {0.f, h / 2}, {w - 1, h / 2}})
             EXPECT_FALSE(Near(At(x, y), INK, 6)) << x << ", " << y << ": " << At(x, y);
+        EXPECT_TRUE(Near(At(2, h - 2), INK, 6)) << At(2, h - 2);
         if (width == 540) {
             EXPECT_TRUE(Near(At(w / 2, 1), DAY_SKY_TOP, 8)) << "at noon the day city: " << At(w / 2, 1);
         }
 
+        // The lobby's parts lie on the screen and clear of each other.
+        const char* parts[] = {"Card0",        "Dots",  "PrivateRoomButton", "OfflineButton", "TabBar",
+                               "TopBar/Coins", "Sound", "Settings",          "TabPlay/Raised"};
+        for (std::size_t i = 0; i < std::size(parts); ++i) {
+            const engine::UiRect box = Bounds(parts[i]);
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.xMax() <= w && box.yMax() <= h) << parts[i];
+            for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+                const bool tabOnBar =
+                    std::string_view(parts[i]) == "TabBar" && std::string_view(parts[j]) == "TabPlay/Raised";
+                if (!tabOnBar) {
+                    EXPECT_FALSE(Overlap(box, Bounds(parts[j]))) << parts[i] << " and " << parts[j];
+                }
+            }
+        }
+
+        // The title: the version on a dark pill in the bottom-right corner.
+        loop->scenes().ActiveScene().Find("Menu")->SetActive(false);
+        loop->scenes().ActiveScene().Find("Title")->SetActive(true);
+        renderer->Draw(loop->scenes());
+        pixels = renderer->ReadPixels();
         // The reference canvas fits inside the screen, so one canvas unit is the smaller ratio.
         const float unit = std::min(w / 1080, h / 1920);
         const float pillMiddle = h - (MARGIN + PILL_H / 2) * unit;

@@ -73,7 +73,10 @@ TEST_F(SceneFlow, StartingUpLeadsToTheMainMenuWithItsMusicAndVersion) {
 
     engine::Node* version = loop->scenes().ActiveScene().Find("Version");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->GetComponentInChildren<engine::Label>()->text(), "v1.75");
+    // On the title, which the back key leads to.
+    const auto* label = version->GetComponentInChildren<engine::Label>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "v1.75");
 }
 
 TEST_F(SceneFlow, LateAtNightTheMenuPlaysTheNightMusic) {

@@ -79,12 +79,14 @@ TEST_F(Startup, MakingTheRegistryLoadsTheSavedFilesAndASecondOneStaysEmpty) {
     AppSystems& registry = AppSystems::instance();
     EXPECT_TRUE(std::filesystem::exists(temp / "device.dat")) << "the device record is written at its first load";
     EXPECT_EQ(core::DataLoader::device().startUpCounter, 1);
-    EXPECT_NE(registry.assets(), nullptr);
-    EXPECT_EQ(registry.analytics(), nullptr) << "the phone services arrive in later steps";
+    EXPECT_TRUE(registry.analytics() && registry.facebook() && registry.platform() && registry.assets() &&
+                registry.notifications() && registry.billing())
+        << "the first registry makes every service";
 
     AppSystems second;
     EXPECT_EQ(Count("AppSystems already created."), 1);
     EXPECT_EQ(second.assets(), nullptr);
+    EXPECT_EQ(second.billing(), nullptr);
     EXPECT_EQ(core::DataLoader::device().startUpCounter, 1);
 }
 

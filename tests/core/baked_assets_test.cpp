@@ -64,6 +64,10 @@ TEST(BakedAtlases, KitAndLoadingAtlasesHoldEveryNameTheThemeUses) {
     ASSERT_NE(kit, nullptr);
     ASSERT_NE(loading, nullptr);
     for (const auto name : ui::AllKitSprites) EXPECT_NE(kit->Find(name), nullptr) << name;
+    // And the other way round: the list names every sprite of the atlas, so none is left out of the checks.
+    for (const auto& sprite : kit->Sprites())
+        EXPECT_NE(std::find(ui::AllKitSprites.begin(), ui::AllKitSprites.end(), sprite.name), ui::AllKitSprites.end())
+            << sprite.name;
     for (const auto name : ui::AllLoadingSprites) EXPECT_NE(loading->Find(name), nullptr) << name;
     ExpectSpritesInsidePages(*kit);
     ExpectSpritesInsidePages(*loading);

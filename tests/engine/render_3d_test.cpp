@@ -49,6 +49,70 @@ TEST_F(Scene3D, ABoxLitFromAboveIsBrighterOnTopThanOnItsSide) {
     EXPECT_TRUE(Near(At(2, 2), {0, 0, 0, 255})) << "background " << At(2, 2);
 }
 
+// A camera that clears the whole frame stands in for the frame's own clear; one on part of it leaves the
+// frame's clear colour round its viewport, even after a frame in which it covered everything.
+TEST_F(Scene3D, TheFrameIsClearedOnlyWhereNoCameraClearsIt) {
+    renderer->clearColor = Color::FromBytes(0, 200, 0);
+    Camera& camera = AddCamera(loop.scenes().ActiveScene());
+    camera.backgroundColor = Color::FromBytes(200, 0, 0);
+    const Rgba green{0, 200, 0, 255}, red{200, 0, 0, 255};
+    struct Case {
+        Rect viewport;
+        Rgba corner;  // the bottom-left pixel, outside a viewport on the right
+    };
+    for (const Case& c : {Case{{0, 0, 1, 1}, red}, Case{{0.5f, 0, 0.5f, 1}, green}}) {
+        camera.viewport = c.viewport;
+        DrawFrame();
+        EXPECT_TRUE(Near(At(2, kHeight - 3), c.corner)) << c.viewport.x << " " << At(2, kHeight - 3);
+        EXPECT_TRUE(Near(At(kWidth - 3, 2), red)) << c.viewport.x << " " << At(kWidth - 3, 2);
+    }
+}
+
+// A program with a neutral variant: the main one draws red with "_Shift" in green, the variant draws "_Tint",
+// a default only the main program declares, so the variant shows whether it was given the defaults.
+TEST_F(Scene3D, AMaterialAtItsShadersDefaultsDrawsWithTheNeutralVariant) {
+    constexpr const char* vertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Projection;
+uniform mat4 u_View;
+uniform mat4 u_Model;
+void main() { gl_Position = u_Projection * u_View * u_Model * vec4(a_Position, 1.0); }
+)";
+    auto shader = std::make_shared<Shader>("Shifted", vertex, R"(#version 300 es
+precision mediump float;
+uniform float _Shift;
+out vec4 o_Color;
+void main() { o_Color = vec4(1.0, _Shift, 0.0, 1.0); }
+)");
+    shader->SetDefault("_Shift", 0.0f);
+    shader->SetDefault("_Tint", glm::vec4(0, 0, 1, 1));
+    shader->SetNeutralVariant(std::make_shared<Shader>("Plain", vertex, R"(#version 300 es
+precision mediump float;
+uniform vec4 _Tint;
+out vec4 o_Color;
+void main() { o_Color = _Tint; }
+)"));
+    Scene& scene = loop.scenes().ActiveScene();
+    AddCamera(scene, {0, 0, -3});
+    auto material = std::make_shared<Material>(shader);
+    material->cull = CullMode::None;
+    scene.CreateRoot("Wall").AddComponent<MeshRenderer>(meshes::Quad({20, 20}), material);
+
+    struct {
+        const char* what;
+        float shift;  // negative: left unset
+        Rgba drawn;
+    } cases[] = {
+        {"unset", -1, {0, 0, 255, 255}}, {"at its default", 0, {0, 0, 255, 255}}, {"set", 1, {255, 255, 0, 255}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.shift >= 0) material->SetFloat("_Shift", c.shift);
+        EXPECT_EQ(&material->DrawnShader(), c.shift > 0 ? shader.get() : shader->neutralVariant().get());
+        DrawFrame();
+        EXPECT_TRUE(Near(At(kWidth / 2, kHeight / 2), c.drawn)) << At(kWidth / 2, kHeight / 2);
+    }
+}
+
 TEST(ScreenRays, WorldToScreenPointUndoesScreenPointToRay) {
     Loop loop;
     loop.input().InjectScreen(540, 960, 0);

@@ -17,6 +17,24 @@ std::shared_ptr<Texture> Page(int width, int height) {
                                std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255));
 }
 
+TEST(Textures, AHalvedCopyAveragesEachTwoByTwoAndDropsAnOddEdge) {
+    // 3 × 3 premultiplied pixels: the copy is 1 × 1, the mean of the top-left four.
+    const std::vector<std::uint8_t> pixels = {
+        0,   0,  0,  0,   100, 40, 20, 200, 9, 9, 9, 9,  //
+        200, 80, 40, 255, 60,  20, 0,  100, 9, 9, 9, 9,  //
+        9,   9,  9,  9,   9,   9,  9,  9,   9, 9, 9, 9,
+    };
+    const auto texture = Texture::FromPixels(3, 3, PixelFormat::Rgba8, pixels, {}, AlphaMode::Premultiplied);
+    const auto half = texture->Halved();
+    ASSERT_EQ(half->width(), 1);
+    ASSERT_EQ(half->height(), 1);
+    EXPECT_EQ(half->cpuPixels(), (std::vector<std::uint8_t>{90, 35, 15, 139}));
+    // A single pixel stays one.
+    const auto one = half->Halved();
+    EXPECT_EQ(one->width(), 1);
+    EXPECT_EQ(one->cpuPixels(), half->cpuPixels());
+}
+
 TEST(SpriteAtlases, AnIndexNamesRectsWithBordersAndPivots) {
     const auto atlas = SpriteAtlas::Parse(R"({"sprites": [
         {"name": "AR", "rect": [0, 0, 64, 32]},

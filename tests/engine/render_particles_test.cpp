@@ -91,5 +91,25 @@ TEST_F(Particles, TheSameSeedGivesTheSameSpray) {
     }
 }
 
+// Systems left to their own seeds spray apart, and the same sequence seed gives the same sprays again.
+TEST_F(Particles, EverySystemHasItsOwnSeedFromARepeatableSequence) {
+    const auto spray = [this] {
+        Node& node = loop.scenes().ActiveScene().CreateRoot("Burst");
+        auto& system = node.AddComponent<ParticleSystem>();
+        system.shape = ParticleShape::Sphere;
+        system.Emit(5);
+        std::vector<glm::vec3> velocities;
+        for (const Particle& p : system.particles()) velocities.push_back(p.velocity);
+        return velocities;
+    };
+    ParticleSystem::SeedSequence(11);
+    const auto first = spray();
+    const auto second = spray();
+    EXPECT_NE(first, second);
+    ParticleSystem::SeedSequence(11);
+    EXPECT_EQ(spray(), first);
+    EXPECT_EQ(spray(), second);
+}
+
 }  // namespace
 }  // namespace engine

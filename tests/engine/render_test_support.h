@@ -14,7 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/loop.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 
 namespace engine::render_test {
 
@@ -32,16 +32,9 @@ protected:
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowSettings settings;
-        settings.width = WindowSize().x;
-        settings.height = WindowSize().y;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = Window::Open(settings);
-        if (!opened.window) GTEST_SKIP() << "no GL ES context: " << opened.error;
-        window = std::move(opened.window);
-        renderer = std::make_unique<Renderer>(*window);
+        std::string why;
+        if (!test_support::OpenHiddenWindow(WindowSize().x, WindowSize().y, window, renderer, why))
+            GTEST_SKIP() << "no GL ES context: " << why;
         loop.input().InjectScreen(renderer->width(), renderer->height(), 0);
         loop.input().BeginFrame();
     }
@@ -66,10 +59,8 @@ protected:
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
 
-    // Saves the last frame when LUDO_SCREENSHOT_DIR is set (for looking at it).
-    void MaybeSave(const std::string& name) const {
-        if (const char* dir = std::getenv("LUDO_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name);
-    }
+    // Saves the last frame when LUDO_SAVE_FRAMES (or LUDO_SCREENSHOT_DIR) names a folder, for looking at it.
+    void MaybeSave(const std::string& name) const { test_support::SaveFrame(*renderer, name); }
 
     Loop loop;
     std::unique_ptr<Window> window;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +61,37 @@ TEST_F(BackdropDrawing, TheColourAdjustmentMatchesItsStepByStepForm) {
         EXPECT_NEAR(drawn.g, expected.g, 3) << drawn;
         EXPECT_NEAR(drawn.b, expected.b, 3) << drawn;
     }
+}
+
+// A picture that shows at a quarter of its size is drawn from a copy halved twice, which still shows the
+// picture the right way up; a picture given later is followed, and one that shows near its size is drawn as it is.
+TEST_F(BackdropDrawing, APictureShownSmallIsDrawnFromAHalvedCopy) {
+    engine::Node& cameraNode = loop.scenes().ActiveScene().CreateRoot("Camera");
+    cameraNode.AddComponent<engine::Camera>();
+    auto stripes = [](int width, int height, std::array<std::uint8_t, 4> top, std::array<std::uint8_t, 4> bottom) {
+        std::vector<std::uint8_t> texels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                texels.insert(texels.end(), (y < height / 2 ? top : bottom).begin(),
+                              (y < height / 2 ? top : bottom).end());
+        return engine::Texture::FromPixels(width, height, engine::PixelFormat::Rgba8, texels);
+    };
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    auto large = stripes(kWidth * 4, kHeight * 4, {255, 0, 0, 255}, {0, 0, 255, 255});
+    engine::MeshRenderer& backdrop = gameplay::layout::BuildBackdrop(cameraNode, large);
+    loop.Step();
+    DrawFrame();
+    ASSERT_TRUE(backdrop.material->mainTexture());
+    EXPECT_EQ(backdrop.material->mainTexture()->height(), kHeight);
+    EXPECT_TRUE(engine::render_test::Near(At(kWidth / 2, 10), red)) << At(kWidth / 2, 10);
+    EXPECT_TRUE(engine::render_test::Near(At(kWidth / 2, kHeight - 10), blue)) << At(kWidth / 2, kHeight - 10);
+
+    auto small = stripes(kWidth, kHeight, {0, 255, 0, 255}, {0, 255, 0, 255});
+    backdrop.material->SetMainTexture(small);
+    loop.Step();
+    DrawFrame();
+    EXPECT_EQ(backdrop.material->mainTexture(), small);
+    EXPECT_TRUE(engine::render_test::Near(At(kWidth / 2, kHeight / 2), green)) << At(kWidth / 2, kHeight / 2);
 }
 
 }  // namespace

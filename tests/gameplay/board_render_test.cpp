@@ -7,7 +7,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "gameplay/layout/backdrop.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 #include "ui/theme/palette.h"
 
 namespace {
@@ -21,19 +21,7 @@ protected:
         loop.reset();
         renderer.reset();
         window.reset();
-        engine::WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) {
-            why = opened.error;
-            return false;
-        }
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        if (!test_support::OpenHiddenWindow(width, height, window, renderer, why)) return false;
         Build(renderer->width(), renderer->height());
         return true;
     }

@@ -11,7 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/controls/layout/turn_controls_fit.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 
 namespace controls_test {
 namespace {
@@ -28,19 +28,8 @@ protected:
         loop.reset();
         renderer.reset();
         window.reset();
-        if (draw) {
-            engine::WindowSettings settings;
-            settings.width = screen.width;
-            settings.height = screen.height;
-            settings.hidden = true;
-            settings.vsync = false;
-            test_support::IgnoreGraphicsDriverLeaks();
-            auto opened = engine::Window::Open(settings);
-            if (opened.window) {
-                window = std::move(opened.window);
-                renderer = std::make_unique<engine::Renderer>(*window);
-            }
-        }
+        std::string why;
+        if (draw) test_support::OpenHiddenWindow(screen.width, screen.height, window, renderer, why);
         BuildWithControls(screen.width, screen.height);
     }
 
@@ -68,11 +57,10 @@ protected:
     }
 
     void Save(Screen screen, const char* what) {
-        const char* dir = std::getenv("LUDO_SAVE_FRAMES");
-        if (!renderer || !dir) return;
+        if (!renderer || !test_support::SavedFramesFolder()) return;
         renderer->Draw(loop->scenes());
-        renderer->SavePng(std::string(dir) + "/controls_" + std::to_string(screen.width) + "x" +
-                          std::to_string(screen.height) + "_" + what + ".png");
+        test_support::SaveFrame(*renderer, "controls_" + std::to_string(screen.width) + "x" +
+                                               std::to_string(screen.height) + "_" + what + ".png");
     }
 
     std::unique_ptr<engine::Window> window;

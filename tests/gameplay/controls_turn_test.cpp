@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "controls_fixture.h"
+#include "core/game_utils.h"
+#include "core/utils/scene_lookup.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/board/cell.h"
+#include "gameplay/effects/power_up_anticipation.h"
 #include "rules/ludo_logic.h"
 
 namespace controls_test {
@@ -120,6 +125,71 @@ TEST_F(TurnControls, AMoveOffersTheMovablePiecesOnlyAndTheChoiceIsSentOnce) {
     EXPECT_EQ(HostState().Position(0, 0), 10);
     EXPECT_EQ(relay->rejections, 0);
     EXPECT_THAT(Selectable(), IsEmpty());
+}
+
+// Once its piece button is in, a bubble stands over the cell of its piece with the letters of the own pieces
+// there, in the cell's order; a tap on a stack's bubble moves the first of them.
+TEST_F(TurnControls, BubblesLetterTheOwnPiecesOfACellAndATapMovesTheFirst) {
+    Connect();
+    GameState move = Turn(Status::MOVE_PIECE, 0, 3);
+    for (int i = 0; i < 3; ++i) move.Position(0, i) = 10;
+    move.Position(0, 3) = 20;
+    move.Position(1, 0) = 46;  // green's piece on the same ring cell is not listed
+    Seat(move);
+    ASSERT_GE(StepUntil([&] { return Selectable().size() == 4; }), 0);
+    Step();
+    gameplay::GamePlayAssetsManager& registry = Registry();
+    ASSERT_EQ(registry.letterBubbles.size(), 4u);
+    gameplay::LudoLetterBubble& stack = *registry.letterBubbles[0];
+    const gameplay::Cell& cell = *Piece(0, 0).currentCell;
+    ASSERT_EQ(cell.pieces.size(), 4u);
+    std::vector<int> order;
+    std::string letters;
+    for (const gameplay::KavrexCharacter* piece : cell.pieces)
+        if (piece->team == gameplay::KavrexCharacter::TeamColour::Yellow) order.push_back(piece->local_index);
+    EXPECT_EQ(stack.currentIndexes, order);
+    ASSERT_TRUE(stack.currentBubble);
+    EXPECT_EQ(stack.currentBubble.get(), stack.bubbles[2].get()) << "the three-letter bubble";
+    for (int i = 0; i < 3; ++i)
+        letters += stack.currentBubble->Find("letter" + std::to_string(i))->GetComponent<engine::Label>()->text();
+    EXPECT_EQ(letters, core::GameUtils::GetLetter(order[0]) + core::GameUtils::GetLetter(order[1]) +
+                           core::GameUtils::GetLetter(order[2]));
+    EXPECT_TRUE(stack.currentBubble->Find(gameplay::LudoLetterBubble::WHITE)->activeSelf());
+    EXPECT_FALSE(stack.currentBubble->Find(gameplay::LudoLetterBubble::GLOW)->activeSelf());
+    const glm::vec2 cellOnCanvas =
+        core::SceneLookup::WorldToScreenUI(cell.transform->transform().WorldPosition(), *registry.mainCamera,
+                                           *registry.canvas_ui->GetComponent<engine::Canvas>());
+    const glm::vec2 at = engine::RectTransform::Of(stack.node()).anchoredPosition();
+    const glm::vec2 expected = cellOnCanvas + stack.offset + stack.stackOfTwo + stack.stackOfThree;
+    EXPECT_NEAR(at.x, expected.x, 0.5f);
+    EXPECT_NEAR(at.y, expected.y, 0.5f);
+    EXPECT_EQ(registry.letterBubbles[3]->currentBubble.get(), registry.letterBubbles[3]->bubbles[0].get());
+
+    stack.button->onClick.Raise();
+    Step(2);
+    EXPECT_TRUE(controls->decisionSent);
+    ASSERT_GE(StepUntil([&] { return HostState().Position(0, order[0]) == 13; }), 0) << "the first piece never moved";
+    for (const auto& bubble : registry.letterBubbles) EXPECT_FALSE(bubble->button->node().activeSelf());
+}
+
+// With the device's auto-play setting on (and auto mode off), the only piece the roll can move is chosen as soon
+// as its button is in; with two to choose from the player chooses. (The offline host would play an only move
+// itself, so the states come from no host here.)
+TEST_F(TurnControls, AutoPlayChoosesTheOnlyMovablePieceByItself) {
+    core::DataLoader::device().autoplay = true;
+    Connect(false);
+    for (const int movable : {1, 2}) {
+        SCOPED_TRACE(movable);
+        GameState move = Turn(Status::MOVE_PIECE, 0, 3);
+        move.Counter = static_cast<std::uint16_t>(10 + movable);
+        move.Position(0, 2) = 10;
+        if (movable == 2) move.Position(0, 0) = 30;
+        Hand(move);
+        ASSERT_GE(StepUntil([&] { return static_cast<int>(Selectable().size()) == movable || controls->decisionSent; }),
+                  0);
+        Step(30);
+        EXPECT_EQ(controls->decisionSent, movable == 1);
+    }
 }
 
 TEST_F(TurnControls, TheBoardsIdlenessIsReportedEveryFifthOfASecond) {
@@ -244,6 +314,105 @@ TEST_F(TurnControls, APowerUpOffersThePiecesTheRulesAccept) {
     controls->showLetterBubblesForDieNumber(0, 2);
     Step(60);
     EXPECT_THAT(Selectable(), ElementsAre(0, 1, 3));
+}
+
+// A piece that cannot take the power-up (chosen by its key, which every piece has) is refused without leaving
+// the player stranded: the pieces that can are offered again; with none left that can, the power-up is given up
+// and the turn's own controls come back.
+TEST_F(TurnControls, APieceThatCannotTakeThePowerUpBringsTheChoiceBack) {
+    using Piece = LudoLogicCodes::PieceDecision;
+    GameState fresh = Turn(Status::FRESH_TURN_DECISION, 0);
+    fresh.Position(0, 0) = 30;  // on the ring: the fireball's only piece; the others wait in jail
+    fresh.Slot(0, 0) = static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Fireball);
+    Hand(fresh);
+    ASSERT_GE(StepUntil([&] { return RollOffered(); }), 0);
+
+    controls->powerupDecision = Decision::POWERUP_FIREBALL;
+    controls->showLetterBubblesForFireball(0);
+    ASSERT_GE(StepUntil([&] { return !Selectable().empty(); }), 0);
+    // What a piece button's choice does: the choice is taken and every button and the abort go.
+    const auto choose = [&](Piece piece) {
+        gameplay::LudoLetterBubble::selected = piece;
+        built.abortPowerUps->SetActive(false);
+        controls->HideAllMovePieceBubblesAndBadges();
+    };
+    choose(Piece::MOVE_PIECE_B);  // in jail
+    Step(60);
+    EXPECT_FALSE(controls->decisionSent);
+    EXPECT_THAT(Selectable(), ElementsAre(0)) << "the piece that can take it is offered again";
+    EXPECT_EQ(controls->powerupDecision, Decision::POWERUP_FIREBALL);
+
+    // Now nothing can take it: the choice is given up and the roll comes back.
+    GameState stuck = fresh;
+    stuck.Position(0, 0) = JAIL;
+    Hand(stuck);
+    Step(10);
+    choose(Piece::MOVE_PIECE_A);
+    ASSERT_GE(StepUntil([&] { return controls->powerupDecision == Decision::NONE; }, 120), 0);
+    EXPECT_FALSE(controls->decisionSent);
+    EXPECT_GE(StepUntil([&] { return RollOffered() && UseButtonShown(); }, 120), 0);
+}
+
+// Each of the seven power-ups, chosen as the power-up panel and the piece buttons choose it, is played by the
+// host and announced over the acting seat's die.
+TEST_F(TurnControls, EachPowerUpIsPlayedAsChosenAndAnnouncedOnTheBoard) {
+    using PowerUp = LudoBot::Ludo::Domain::PowerUp;
+    struct Case {
+        PowerUp powerUp;
+        Decision decision;
+        std::function<void(CurrentTurnUIControl&, int face)> offer;  // empty: no piece to choose
+    };
+    const std::vector<Case> cases = {
+        {PowerUp::VipOption, Decision::POWERUP_VIP, [](CurrentTurnUIControl& c, int) { c.showLetterBubblesForVIP(0); }},
+        {PowerUp::SkipMove, Decision::POWERUP_SKIP, {}},
+        {PowerUp::AllOnBoard, Decision::POWERUP_ALLONBOARD, {}},
+        {PowerUp::Fireball, Decision::POWERUP_FIREBALL,
+         [](CurrentTurnUIControl& c, int) { c.showLetterBubblesForFireball(0); }},
+        {PowerUp::DieNumber, Decision::POWERUP_DIENUMBER,
+         [](CurrentTurnUIControl& c, int face) { c.showLetterBubblesForDieNumber(0, face); }},
+        {PowerUp::Teleport, Decision::POWERUP_TELEPORT,
+         [](CurrentTurnUIControl& c, int) { c.showLetterBubblesForTeleport(0); }},
+        {PowerUp::Kamikaze, Decision::POWERUP_KAMIKAZE,
+         [](CurrentTurnUIControl& c, int) { c.showLetterBubblesForKamikaze(0); }},
+    };
+    Connect();
+    gameplay::PowerUpAnticipation& announce = *Registry().powerupAnticipation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LudoBot::Ludo::Domain::PowerUpName(c.powerUp));
+        GameState fresh = Turn(Status::FRESH_TURN_DECISION, 0);
+        fresh.Position(0, 0) = 30;
+        fresh.Position(0, 2) = 20;
+        fresh.Position(1, 0) = 22;  // green, four cells ahead of yellow's 30
+        fresh.Slot(0, 0) = static_cast<int>(c.powerUp);
+        Seat(fresh);
+        // The turn's own controls, as the power-up panel is opened from them.
+        ASSERT_GE(StepUntil([&] { return controls->processView == Status::IDLE && RollOffered() && UseButtonShown(); }),
+                  0);
+        int piece = -1;
+        const int face = 3;  // the die number's choice
+        for (const auto& use : LudoLogic::GetValidPowerUpActions(HostState()))
+            if (use.PowerUp() == c.powerUp) {
+                piece = use.ActingPiece() ? use.ActingPiece()->Id : -1;
+                break;
+            }
+        ASSERT_EQ(piece >= 0, static_cast<bool>(c.offer)) << "the rules accept no use of it here";
+
+        controls->powerupDecision = c.decision;
+        if (c.decision == Decision::POWERUP_DIENUMBER) controls->SelectedDieNumber = face - 1;
+        if (c.offer) {
+            c.offer(*controls, face);
+            ASSERT_GE(StepUntil([&] { return !Selectable().empty(); }), 0);
+            PressAndRelease(gameplay::BadgeLetter::LetterKey(piece));
+        } else {
+            Step(2);
+        }
+        EXPECT_TRUE(controls->decisionSent);
+        EXPECT_GE(
+            StepUntil([&] { return announce.IsShowing() && announce.selected == static_cast<int>(c.powerUp); }, 300), 0)
+            << "never announced";
+        EXPECT_EQ(relay->rejections, 0);
+        StepUntil([&] { return !announce.IsShowing() && BoardIdle(); });
+    }
 }
 
 TEST_F(TurnControls, TheDieNumberIsPlayedOnTheChosenPieceWithTheChosenFace) {

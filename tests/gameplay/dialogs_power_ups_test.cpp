@@ -213,6 +213,9 @@ TEST_F(PowerUpDialogs, PanelAnswersAChoiceAfterClosingAndNothingWhenAborted) {
     Seconds(1);
     SlotTile(2)->Tapped();
     EXPECT_TRUE(answers.empty());
+    // Taps while the panel slides out change nothing: the first choice stands.
+    SlotTile(PopupUsePowerUpPanelUI::VIP_SLOT)->Tapped();
+    Dialog<PopupUsePowerUpPanelUI>().Abort();
     Seconds(1);
     EXPECT_EQ(answers, std::vector<Decision>{Decision::POWERUP_KAMIKAZE});
 

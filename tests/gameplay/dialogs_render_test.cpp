@@ -14,7 +14,9 @@
 #include "gameplay/dialogs/popup_power_up_die_number.h"
 #include "gameplay/dialogs/popup_power_up_shop.h"
 #include "gameplay/dialogs/popup_use_power_up_panel.h"
-#include "support/driver_leaks.h"
+#include "support/city_backdrop.h"
+#include "support/hidden_window.h"
+#include "ui/widgets/canvas_fit.h"
 
 namespace dialogs_test {
 namespace {
@@ -24,14 +26,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         InGameDialogsTest::SetUp();
-        engine::Node& backdrop = Scene().CreateRoot("Backdrop");
-        engine::RectTransform::Of(backdrop);
-        backdrop.AddComponent<engine::Canvas>();
-        auto& city = engine::AddRectChild(backdrop, "City");
-        city.Stretch();
-        auto& picture = city.node().AddComponent<engine::Image>();
-        if (auto found = core::AppStorage::Resources().Find(ui::Kit::DayBackground, {""}))
-            picture.SetTexture(engine::TextureCache::Get(*found));
+        test_support::CityBackdrop(Scene());
     }
     void TearDown() override {
         InGameDialogsTest::TearDown();
@@ -43,21 +38,10 @@ protected:
     bool Open(int width, int height, std::string& why) {
         renderer.reset();
         window.reset();
-        engine::WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) {
-            why = opened.error;
-            return false;
-        }
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        if (!test_support::OpenHiddenWindow(width, height, window, renderer, why)) return false;
         loop.input().InjectScreen(renderer->width(), renderer->height(), 0);
-        const float match = width * 1920 > 1080 * height ? 1.0f : 0.0f;
+        const float match =
+            ui::CanvasFit::MatchFor(glm::vec2(width, height), {ui::Metrics::CanvasWidth, ui::Metrics::CanvasHeight});
         root->GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(match);
         Seconds(0.1);
         return true;
@@ -65,9 +49,7 @@ protected:
 
     void Draw(const std::string& name) {
         renderer->Draw(loop.scenes());
-        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES"))
-            renderer->SavePng(std::string(dir) + "/" + name + "_" + std::to_string(renderer->width()) + "x" +
-                              std::to_string(renderer->height()) + ".png");
+        test_support::SaveFrame(*renderer, test_support::SizedFrameName(name, *renderer));
     }
 
     // Every label of the dialog on screen fits its box at the size it settled on.

@@ -125,7 +125,7 @@ TEST_F(DiceHistoryTest, TheButtonSlidesThePanelInAndOutAndAHiddenPanelClearsItsR
     history->ToggleOnOff();
     Seconds(0.5f);
     EXPECT_TRUE(history->visible);
-    EXPECT_LT(panel.anchoredPosition().x, hidden.x - 400) << "slid in from the right";
+    EXPECT_LT(panel.anchoredPosition().y, hidden.y - 200) << "slid down from above";
     EXPECT_EQ(Row(0), "1 0 0%");
 
     history->ToggleOnOff();

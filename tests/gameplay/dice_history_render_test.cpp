@@ -9,7 +9,7 @@
 #include "gameplay/hud/layout/dice_history_layout.h"
 #include "gameplay/layout/game_scene_layout.h"
 #include "net/wire/requests_fixed.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 #include "ui/dice/layout/die_view_layout.h"
 
 namespace {
@@ -27,16 +27,9 @@ protected:
 
     void SetUp() override {
         GameSceneTest::SetUp();
-        engine::WindowSettings settings;
-        settings.width = WIDTH;
-        settings.height = HEIGHT;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) GTEST_SKIP() << "no GL ES context: " << opened.error;
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        std::string why;
+        if (!test_support::OpenHiddenWindow(WIDTH, HEIGHT, window, renderer, why))
+            GTEST_SKIP() << "no GL ES context: " << why;
         Build(renderer->width(), renderer->height());
 
         engine::Node& boardNode = TheBoard().node();
@@ -58,7 +51,7 @@ protected:
     void Draw(const std::string& name) {
         renderer->Draw(loop->scenes());
         pixels = renderer->ReadPixels();
-        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES")) renderer->SavePng(std::string(dir) + "/" + name);
+        test_support::SaveFrame(*renderer, name);
     }
     // Saves the square of `size` pixels round the screen point of `world`, three times enlarged, for the eye.
     void SaveCloseUp(const std::string& name, const glm::vec3& world, int size) const {

@@ -208,4 +208,41 @@ TEST_F(FlyingIcons, ASkippedIconShowsTheCountsAtOnceAndLeavesNothingBehind) {
     EXPECT_FALSE(node);
 }
 
+// The registry starts a flight for a power-up a seat gains, and only one per seat and power-up; a state that
+// brings three seats a power-up at once shows the counts with no flight.
+TEST_F(FlyingIcons, AGainFliesToItsAvatarOnceAndAGainOfThreeSeatsShowsAtOnce) {
+    gameplay::GamePlayAssetsManager& registry = Registry();
+    for (int seat = 0; seat < 4; ++seat) registry.avatars[static_cast<std::size_t>(seat)]->setID(std::to_string(seat));
+    const auto flights = [&registry] {
+        int count = 0;
+        for (const engine::Node* child : registry.canvas_ui->Children())
+            if (const auto* flying = child->GetComponent<PowerUpAcquireAnim>();
+                flying && flying->state < PowerUpAcquireAnim::AnimSTate::FINISHING)
+                ++count;
+        return count;
+    };
+    const auto pending = [&registry](const LudoBot::Ludo::GameState& gs, int seat) {
+        return registry.avatars[static_cast<std::size_t>(seat)]
+            ->getPowerUpHigherChanged(gameplay::GamePlayAssetsManager::CountPowerUps(gs, seat))
+            .has_value();
+    };
+    auto state = Running();
+    state.Slot(1, 0) = static_cast<int>(PowerUp::Fireball);
+    registry.refreshAvatarsPowerups(state);
+    registry.refreshAvatarsPowerups(state);
+    EXPECT_EQ(flights(), 1);
+    EXPECT_TRUE(registry.AlreadyAnimatingPowerup(1, PowerUp::Fireball));
+    EXPECT_TRUE(pending(state, 1)) << "the avatar waits for the icon";
+    Step(150);
+    EXPECT_FALSE(pending(state, 1)) << "landed";
+    EXPECT_EQ(flights(), 0);
+
+    state.Slot(0, 0) = static_cast<int>(PowerUp::Teleport);
+    state.Slot(2, 0) = static_cast<int>(PowerUp::Kamikaze);
+    state.Slot(3, 0) = static_cast<int>(PowerUp::SkipMove);
+    registry.refreshAvatarsPowerups(state);
+    EXPECT_EQ(flights(), 0);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(pending(state, seat)) << seat;
+}
+
 }  // namespace

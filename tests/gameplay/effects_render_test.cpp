@@ -12,7 +12,7 @@
 #include "gameplay/effects/pufff.h"
 #include "gameplay/effects/question_mark_explosion.h"
 #include "gameplay/hud/achievement.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 
 namespace {
 
@@ -26,19 +26,7 @@ protected:
     static constexpr int WIDTH = 540, HEIGHT = 960;
 
     bool Open(std::string& why) {
-        engine::WindowSettings settings;
-        settings.width = WIDTH;
-        settings.height = HEIGHT;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) {
-            why = opened.error;
-            return false;
-        }
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        if (!test_support::OpenHiddenWindow(WIDTH, HEIGHT, window, renderer, why)) return false;
         BuildWithSound(renderer->width(), renderer->height());
         Registry().RefreshTableName(100123, 4);
         Registry().RefreshTablePot(400);
@@ -62,10 +50,7 @@ protected:
         }
         return static_cast<double>(changed) / static_cast<double>(a.size() / 4);
     }
-    void Save(const std::string& what) {
-        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES"))
-            renderer->SavePng(std::string(dir) + "/effects_" + what + ".png");
-    }
+    void Save(const std::string& what) { test_support::SaveFrame(*renderer, "effects_" + what + ".png"); }
     // With LUDO_SAVE_FRAMES set: the time of a frame (step and draw) while `running` holds.
     void Time(const char* what, const std::function<bool()>& running) {
         if (!std::getenv("LUDO_SAVE_FRAMES")) return;

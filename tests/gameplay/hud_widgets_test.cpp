@@ -1,4 +1,7 @@
+#include <cmath>
 #include <functional>
+
+#include <fmt/format.h>
 
 #include "core/localization/localization_manager.h"
 #include "effects_fixture.h"
@@ -118,7 +121,7 @@ TEST_F(HudWidgets, AFlashingPowerUpButtonSwapsItsLooksAndStopsWithTheGlowWhenTap
     EXPECT_TRUE(button.ShowsNormal());
 }
 
-TEST_F(HudWidgets, TurningThePhoneSwitchesTheLayout) {
+TEST_F(HudWidgets, TheLayoutFollowsTheScreensShapeHoweverOftenItIsResized) {
     engine::Node& panel = canvas->AddChild("TopPanel");
     auto& detector = canvas->AddComponent<gameplay::LandscapeDetector>();
     detector.paneltopPortrait = panel;
@@ -128,7 +131,16 @@ TEST_F(HudWidgets, TurningThePhoneSwitchesTheLayout) {
     struct {
         int width, height;
         bool portrait;
-    } screens[] = {{1080, 1920, true}, {1920, 1080, false}, {1080, 1920, true}, {1920, 1080, false}};
+    } screens[] = {{1080, 1920, true},
+                   {1920, 1080, false},
+                   {1080, 1920, true},
+                   {1920, 1080, false},
+                   // Resized while landscape, and only the height changed.
+                   {1600, 900, false},
+                   {1600, 1500, true},
+                   {1600, 1000, false},
+                   {1100, 1000, true},
+                   {1111, 1000, false}};
     for (const auto& s : screens) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         loop->input().InjectScreen(s.width, s.height, 0);
@@ -177,16 +189,43 @@ TEST_F(HudWidgets, TheChatMarkerStaysOffWithoutAConnection) {
     EXPECT_FALSE(image.enabled());
 }
 
+TEST_F(HudWidgets, TheSeatAvatarsShowTheProgressOfTheBoardsStates) {
+    for (int seat : {0, 2}) {
+        Registry().avatars[static_cast<std::size_t>(seat)]->setID("PPP_" + std::to_string(seat));
+        Registry().avatars[static_cast<std::size_t>(seat)]->setSlotIndex(static_cast<std::uint8_t>(seat));
+    }
+    auto state = Running();
+    state.Pieces[0] = 30;  // yellow: one piece well on its way
+    state.Pieces[8] = 10;  // red
+    ApplyAndSettle(state);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const engine::Label& label = *Registry().avatars[static_cast<std::size_t>(seat)]->progressPercent;
+        const bool taken = seat == 0 || seat == 2;
+        EXPECT_EQ(label.node().activeSelf(), taken);
+        if (taken) {
+            EXPECT_EQ(label.text(),
+                      std::to_string(static_cast<int>(std::floor(state.GetPlayerProgress(seat) * 100))) + "%");
+        }
+    }
+    EXPECT_NE(Registry().avatars[0]->progressPercent->text(), "0%");
+}
+
 TEST_F(HudWidgets, AnAchievementToastShowsItsTextsPopsAndRemovesItself) {
     core::LocalizationManager::instance().load("en");
     engine::Node* made = Registry().achievementTemplate(*canvas);
     ASSERT_NE(made, nullptr);
     const engine::Handle<engine::Node> toast = *made;
     auto* achievement = made->GetComponent<gameplay::Achievement>();
+    // Every one of the 32 achievements has its texts.
+    for (int index = 0; index < 32; ++index) {
+        achievement->Show(index);
+        EXPECT_NE(achievement->title->text(), fmt::format("achievement_name{0}", index));
+        EXPECT_NE(achievement->description->text(), fmt::format("achievement_description{0}", index));
+    }
     achievement->Show(7);
-    EXPECT_EQ(achievement->title->text(), core::LocalizationManager::instance().GetLocalizedValue("achievement_name7"));
-    EXPECT_EQ(achievement->description->text(),
-              core::LocalizationManager::instance().GetLocalizedValue("achievement_description7"));
+    EXPECT_EQ(achievement->title->text(), "Streak of sixes");
+    EXPECT_EQ(achievement->description->text(), "Roll three sixes in a row.");
     Step(10);
     EXPECT_TRUE(toast);
     EXPECT_LT(made->Find("Body")->transform().localScale().x, 1.1f);

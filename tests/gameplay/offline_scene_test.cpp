@@ -21,13 +21,14 @@
 #include "gameplay/controls/ludo_letter_bubble.h"
 #include "gameplay/dialogs/popup_game_over_offline.h"
 #include "gameplay/dialogs/popup_power_up_shop.h"
+#include "gameplay/effects/power_up_acquire_anim.h"
 #include "gameplay/layout/hud_parts.h"
 #include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
 #include "net/client/tcp_client.h"
 #include "net/support/net_settings.h"
 #include "rules/configuration.h"
-#include "support/driver_leaks.h"
+#include "support/hidden_window.h"
 #include "ui/dialogs/layout/popups_layout.h"
 #include "ui/dialogs/popup_local_game.h"
 #include "ui/dialogs/popups.h"
@@ -135,21 +136,13 @@ protected:
     }
 
     void OpenWindow() {
-        engine::WindowSettings settings;
-        settings.width = WIDTH;
-        settings.height = HEIGHT;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) return;
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        std::string why;
+        test_support::OpenHiddenWindow(WIDTH, HEIGHT, window, renderer, why);
     }
     void Save(const std::string& name) {
         if (!renderer) return;
         renderer->Draw(loop->scenes());
-        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES")) renderer->SavePng(std::string(dir) + "/" + name);
+        test_support::SaveFrame(*renderer, name);
     }
 
     // One frame on the manual clock; the client's timer and reader take their turn first.
@@ -183,6 +176,14 @@ protected:
                 return i;
         return -1;
     }
+    // A power-up icon on its way to an avatar.
+    [[nodiscard]] bool IconInFlight() const {
+        for (const engine::Node* child : Registry().canvas_ui->Children())
+            if (const auto* flying = child->GetComponent<gameplay::PowerUpAcquireAnim>();
+                flying && flying->state == gameplay::PowerUpAcquireAnim::AnimSTate::MOVING && flying->timer > 0.6f)
+                return true;
+        return false;
+    }
     [[nodiscard]] static bool ShopShown() {
         ui::Popups* queue = ui::Popups::instance();
         auto* dialog = ui::Popups::Get<gameplay::PopupPowerUpShop>();
@@ -207,7 +208,7 @@ protected:
         Save(shots + "_joined.png");
 
         int rolls = 0, moves = 0, purchases = 0;
-        bool savedMidGame = false;
+        bool savedMidGame = false, savedChoice = false, savedFlight = false;
         constexpr int FRAME_LIMIT = 200'000;
         for (frame = 0; frame < FRAME_LIMIT && !GameOverShown(); ++frame) {
             if (ShopShown()) {
@@ -220,10 +221,19 @@ protected:
                 Press(engine::Key::Space);
                 ++rolls;
             } else if (const int piece = FirstSelectable(); piece >= 0 && !Controls().decisionSent) {
+                if (!savedChoice && moves >= 12) {
+                    Frame(2);  // the bubbles over the board are laid out
+                    Save(shots + "_choice.png");
+                    savedChoice = true;
+                }
                 Press(gameplay::BadgeLetter::LetterKey(piece));
                 ++moves;
             } else {
                 Frame();
+            }
+            if (!savedFlight && IconInFlight()) {
+                Save(shots + "_power_up_flight.png");
+                savedFlight = true;
             }
             if (!savedMidGame && moves == 12) {
                 Save(shots + "_mid_game.png");

@@ -98,12 +98,6 @@ protected:
         for (int i = 0; i < steps; ++i) loop.Step();
     }
 
-    void SaveFrame(const std::string& name) const {
-        const char* dir = std::getenv("LUDO_SAVE_FRAMES");
-        if (!dir) dir = std::getenv("LUDO_SCREENSHOT_DIR");
-        if (dir) renderer->SavePng(std::string(dir) + "/" + name);
-    }
-
     // A point low on the side of the figure that faces the camera, where its seat colour shows.
     [[nodiscard]] glm::vec3 Belly(const KavrexCharacter& piece) const {
         glm::vec3 towards = camera->node().transform().WorldPosition() - piece.position();
@@ -157,7 +151,7 @@ TEST_F(PiecesDrawing, EachSeatReadsByColourAndHatUnderTheBoardCamera) {
     figures[3]->prepareGlow();
     Settle(1);
     DrawFrame();
-    SaveFrame("pieces_board.png");
+    MaybeSave("pieces_board.png");
 
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
@@ -186,7 +180,7 @@ TEST_F(PiecesDrawing, CloseUpOfTheFourSeats) {
     Aim(17, 35, {0, 0.5f, 0});
     Settle(10);
     DrawFrame();
-    SaveFrame("pieces_closeup.png");
+    MaybeSave("pieces_closeup.png");
     for (int seat = 0; seat < 4; ++seat) {
         const Rgba belly = PixelAt(Belly(*figures[seat * 4]));
         EXPECT_EQ(SeatOf(belly), seat) << "seat " << seat << ": " << belly;

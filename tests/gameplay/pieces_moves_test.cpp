@@ -1,5 +1,6 @@
 // How the pieces move when the board gives them a target: walking cell by cell, jumping, teleporting,
 // capturing, leaving jail and arriving home, and always coming to rest on the newest target.
+#include <string>
 #include <vector>
 
 #include "core/game_utils.h"
@@ -21,6 +22,15 @@ std::uint8_t StepOn(int seat, int shared) {
 }
 
 class PiecesMove : public PiecesOnBoard {};
+
+// The error lines the move action logs while it lives.
+struct MoveErrors {
+    std::vector<std::string> lines;
+    engine::Connection listening = engine::Log::Listeners().Connect([this](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::Error && line.source == "MoveCharacterAnimated")
+            lines.emplace_back(line.text);
+    });
+};
 
 TEST_F(PiecesMove, AllPiecesStartSeatedInJailOnTheirOwnSeats) {
     for (const KavrexCharacter* piece : pieces) {
@@ -373,35 +383,100 @@ TEST_F(PiecesMove, LeavingTheGameHidesThePiece) {
     EXPECT_EQ(Piece(3, 3).currentCell, nullptr);
 }
 
-// States arriving faster than the pieces can follow, with captures, jumps, teleports and trips home mixed in:
-// once they stop, the board settles with every piece where the last one put it.
-TEST_F(PiecesMove, TheBoardAlwaysComesToRestOnTheLastState) {
-    engine::Random chance(77);
-    for (int round = 0; round < 60; ++round) {
-        for (int moves = chance.Range(1, 4); moves > 0; --moves) {
-            const int seat = chance.Range(0, 4), index = chance.Range(0, 4);
-            std::uint8_t& at = state.Position(seat, index);
-            const int roll = chance.Range(0, 10);
-            if (at == JAIL) {
-                at = roll < 5 ? 0 : JAIL;
-            } else if (at == HOME || at == KavrexCharacter::NOT_PLAYING_STEP) {
-                at = JAIL;
-            } else if (roll == 0) {
-                at = JAIL;  // captured, with or without a capturer at hand
-            } else {
-                const int distance = roll == 1 ? 11 : chance.Range(1, 7);
-                at = static_cast<std::uint8_t>(std::min<int>(at + distance, HOME));
-            }
-        }
+// A piece sent to jail while its own walk is under way goes no further: the walk ends with the piece seated
+// in jail (or wherever the newest state puts it next), never one cell past it.
+TEST_F(PiecesMove, APieceSentToJailMidWalkEndsItsWalkThere) {
+    struct Case {
+        const char* name;
+        std::uint8_t victimFrom;  // the capturer's target cell, where a yellow piece waits to be captured
+        std::uint8_t capturerFrom;
+        bool struck;       // struck from outside (as the fireball does) rather than by the capturer
+        bool letOutAgain;  // the newest state has the walker out of jail again while it flies there
+    };
+    const Case cases[] = {
+        {"passing the capture of another piece", 5, 1, false, false},
+        {"struck from outside", 30, 20, true, false},
+        {"struck and let out again", 30, 20, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveErrors errors;
+        state.Pieces.fill(JAIL);
+        Settle();
+        KavrexCharacter& walker = Piece(0, 0);
+        Set(0, 0, 2);
+        Set(0, 1, c.victimFrom);
+        Set(1, 0, StepOn(1, c.capturerFrom));
+        Settle();
+        // One state: the walker sets off past the victim's cell while the green capturer walks onto it.
+        Set(0, 0, 8);
+        Set(0, 1, JAIL);
+        Set(1, 0, StepOn(1, c.victimFrom));
         Apply();
-        for (int wait = chance.Range(0, 60); wait > 0; --wait) Step();
+        if (c.struck) {
+            for (int i = 0; i < 300 && walker.local_step < 4; ++i) Step();
+            ASSERT_EQ(walker.local_step, 4);
+            walker.teleportToJail();
+            for (int i = 0; i < 10; ++i) Step();
+            ASSERT_TRUE(walker.IsTeleportingToJail());
+            // Coalesced: captured, and already out again on the newest state.
+            Set(0, 0, c.letOutAgain ? 0 : JAIL);
+            Apply();
+        }
+        const int rest = RunToRest();
+        EXPECT_GT(rest, 0) << "the board never came to rest";
+        EXPECT_EQ(errors.lines, std::vector<std::string>{});
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(pieces[static_cast<std::size_t>(i)]->local_step, state.Pieces[static_cast<std::size_t>(i)]) << i;
+        ExpectOnItsCell(walker);
+        EXPECT_FALSE(walker.actionAnimating);
     }
-    ASSERT_GT(RunToRest(3000), 0) << "the board never came to rest";
-    for (int i = 0; i < 16; ++i) {
-        const KavrexCharacter& piece = *pieces[static_cast<std::size_t>(i)];
-        EXPECT_EQ(piece.local_step, state.Pieces[static_cast<std::size_t>(i)]) << piece.node().name();
-        if (piece.currentCell) ExpectOnItsCell(piece);
-        EXPECT_FALSE(piece.actionAnimating);
+}
+
+// States arriving faster than the pieces can follow, with captures, jumps, teleports and trips home mixed in:
+// once they stop, the board settles with every piece where the last one put it. A capture may come with its
+// capturer landing on the victim's cell from wherever it stood, jail included.
+TEST_F(PiecesMove, TheBoardAlwaysComesToRestOnTheLastState) {
+    // A few games of random states, from seeds whose games have led a piece to wait for ever or to walk past jail.
+    for (const std::uint32_t seed : {14u, 20u, 36u, 77u}) {
+        SCOPED_TRACE(seed);
+        state.Pieces.fill(JAIL);
+        Settle();
+        MoveErrors errors;
+        engine::Random chance(seed);
+        for (int round = 0; round < 60; ++round) {
+            for (int moves = chance.Range(1, 4); moves > 0; --moves) {
+                const int seat = chance.Range(0, 4), index = chance.Range(0, 4);
+                std::uint8_t& at = state.Position(seat, index);
+                const int roll = chance.Range(0, 10);
+                if (at == JAIL) {
+                    at = roll < 5 ? 0 : JAIL;
+                } else if (at == HOME || at == KavrexCharacter::NOT_PLAYING_STEP) {
+                    at = JAIL;
+                } else if (roll == 0) {
+                    // Captured, with or without a capturer at hand.
+                    const int shared = GameUtils::getGlobalTablePos(static_cast<std::uint8_t>(seat), at);
+                    const int other = (seat + chance.Range(1, 4)) % 4;
+                    if (at < GameUtils::FIRST_HEAVEN_PATH_CELL_INDEX &&
+                        !GameUtils::isSafeCell(static_cast<std::uint8_t>(shared)))
+                        state.Position(other, chance.Range(0, 4)) = StepOn(other, shared);
+                    at = JAIL;
+                } else {
+                    const int distance = roll == 1 ? 11 : chance.Range(1, 7);
+                    at = static_cast<std::uint8_t>(std::min<int>(at + distance, HOME));
+                }
+            }
+            Apply();
+            for (int wait = chance.Range(0, 60); wait > 0; --wait) Step();
+        }
+        ASSERT_GT(RunToRest(3000), 0) << "the board never came to rest";
+        EXPECT_EQ(errors.lines, std::vector<std::string>{});
+        for (int i = 0; i < 16; ++i) {
+            const KavrexCharacter& piece = *pieces[static_cast<std::size_t>(i)];
+            EXPECT_EQ(piece.local_step, state.Pieces[static_cast<std::size_t>(i)]) << piece.node().name();
+            if (piece.currentCell) ExpectOnItsCell(piece);
+            EXPECT_FALSE(piece.actionAnimating);
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "board_scene_fixture.h"
 #include "core/localization/localization_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "net/client/app_connection.h"
+#include "net/client/tcp_client.h"
+#include "rules/configuration.h"
 
 namespace {
 
@@ -117,6 +120,25 @@ TEST_F(Registry, TablesAreNamedByBuyInWhenPublicAndByNumberWhenPrivate) {
     EXPECT_EQ(GameSceneTest::Registry().tablePot->targetAmount(), 400);
 }
 
+// Arabic lookups come back already in display order: laying them out again would reverse the table's name.
+TEST_F(Registry, ArabicTableNamesAreDrawnInTheOrderTheLookupGives) {
+    auto& texts = core::LocalizationManager::instance();
+    texts.load("ar");
+    GamePlayAssetsManager& registry = GameSceneTest::Registry();
+    registry.RefreshTableName(100000, 1);
+    const bool amateursOrdered = registry.tableName->visualOrder();
+    const std::string amateurs = registry.tableName->text(), lookup = texts.GetLocalizedValue("Amateurs");
+    const std::string privateRoom = GamePlayAssetsManager::TableNameText(false, 99999, 20);
+    const std::string privateName = texts.GetLocalizedValue("dialog_create_private_option");
+    texts.load("en");
+    registry.RefreshTableName(100000, 1);
+
+    EXPECT_TRUE(amateursOrdered);
+    EXPECT_EQ(amateurs, lookup);
+    EXPECT_EQ(privateRoom, "99999#" + privateName) << "the number reads after the name, from the right";
+    EXPECT_FALSE(registry.tableName->visualOrder()) << "back in English the label orders its text again";
+}
+
 TEST_F(Registry, TheSoundButtonCyclesAllSoundsNoMusicAndMute) {
     GamePlayAssetsManager& registry = GameSceneTest::Registry();
     auto shown = [&] {
@@ -135,16 +157,42 @@ TEST_F(Registry, TheSoundButtonCyclesAllSoundsNoMusicAndMute) {
     EXPECT_EQ(shown(), (std::array<bool, 3>{false, false, false})) << "with no icon shown a tap does nothing";
 }
 
-TEST_F(Registry, AutoModeNeedsAConnection) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->State("Idle", nullptr).Bool(GamePlayAssetsManager::AUTO_MODE_ENABLED);
-    engine::Node& indicator = loop->scenes().ActiveScene().CreateRoot("AutoMode");
+TEST_F(Registry, AutoModeNeedsAConnectionAndItsNoticeBlinksWhileItIsOn) {
     GamePlayAssetsManager& registry = GameSceneTest::Registry();
-    registry.autoMode = indicator.AddComponent<engine::Animator>(controller);
+    ASSERT_TRUE(registry.autoMode) << "the scene builds the indicator";
+    engine::Node& notice = *registry.autoMode->node().Find("Text");
+    const engine::Node& pill = *registry.autoMode->node().Find("Pill");
+    const auto shown = [&notice, &pill] {
+        const bool text = notice.GetComponent<engine::Label>()->enabled();
+        EXPECT_EQ(pill.activeSelf(), text) << "the pill follows the notice";
+        return text;
+    };
     registry.SetAutoMode(true, true);
+    Step(5);
     EXPECT_FALSE(registry.IsAutoModeEnabled()) << "not connected: nothing changes, nothing is sent";
+    EXPECT_FALSE(shown());
     registry.DisableAutoPlayIfActive();
     EXPECT_FALSE(registry.IsAutoModeEnabled());
+
+    // Against the offline host the client counts as connected.
+    auto& connection = loop->scenes().ActiveScene().CreateRoot("Connection").AddComponent<net::AppConnection>();
+    connection.tcp_client = std::make_shared<net::KelmTCPClient>(net::KelmTCPClient::Threads::Stepped);
+    LudoBot::Ludo::LudoLogicConfiguration table;
+    table.GlobalID = LudoBot::Ludo::LudoLogicConfiguration::OFFLINE_ROOM_ID;
+    connection.tcp_client->PlugVirtualHost(table, 1);
+    registry.SetAutoMode(true, false);
+    EXPECT_TRUE(registry.IsAutoModeEnabled());
+    EXPECT_TRUE(shown());
+    Step(18);
+    EXPECT_FALSE(shown()) << "a quarter of a second on, then off";
+    Step(15);
+    EXPECT_TRUE(shown());
+    registry.DisableAutoPlayIfActive();
+    EXPECT_FALSE(registry.IsAutoModeEnabled());
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        EXPECT_FALSE(shown()) << "gone for good once off";
+    }
 }
 
 }  // namespace

@@ -105,30 +105,4 @@ TEST_F(AvatarPowerUps, TheRisenPowerUpIsFoundWithTheCanvasPointOfItsSlot) {
     EXPECT_EQ(added->position, centre(2));
 }
 
-TEST_F(AvatarPowerUps, AGainedPowerUpGoesToTheAcquireHookAndOtherwiseShowsAtOnce) {
-    PlayerAvatar& avatar = Seat(1);
-    avatar.setSlotIndex(1);
-    avatar.showPowerUps(StateWith({PowerUp::Fireball}));
-    EXPECT_EQ(Slots(), Expect({"fireball"})) << "without the flying icon the badge shows at once";
-
-    std::vector<PowerUp> flying;
-    PowerUpCounter landing{};
-    ui::AvatarServices::powerUpAcquired = [&](PlayerAvatar& who, const ui::PowerUpSlotTarget& gained,
-                                              const PowerUpCounter& counter) {
-        EXPECT_EQ(&who, &avatar);
-        flying.push_back(gained.powerUp);
-        landing = counter;
-        return true;
-    };
-    avatar.showPowerUps(StateWith({PowerUp::Fireball, PowerUp::Kamikaze}));
-    EXPECT_EQ(flying, std::vector<PowerUp>{PowerUp::Kamikaze});
-    EXPECT_EQ(Slots(), Expect({"fireball"})) << "the badge waits for the flying icon";
-    avatar.refreshPowerUps(landing);  // the icon lands
-    EXPECT_EQ(Slots(), Expect({"fireball", "kamikaze"}));
-
-    avatar.showPowerUps(StateWith({PowerUp::Kamikaze}));
-    EXPECT_EQ(flying.size(), 1u) << "nothing rose";
-    EXPECT_EQ(Slots(), Expect({"-", "kamikaze"}));
-}
-
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rules/game_state.h"
 #include "ui/avatar/avatar_services.h"
 #include "ui/avatar/layout/seat_avatar_layout.h"
+#include "ui/widgets/canvas_fit.h"
 #include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
@@ -63,14 +64,6 @@ protected:
         GlTest::TearDown();
     }
 
-    void Save(const std::string& name) const {
-        for (const char* variable : {"LUDO_SAVE_FRAMES", "LUDO_SCREENSHOT_DIR"})
-            if (const char* dir = std::getenv(variable)) {
-                renderer->SavePng(std::string(dir) + "/" + name);
-                return;
-            }
-    }
-
     // A pixel of the frame at a point of the canvas (canvas units, y up from the bottom-left).
     [[nodiscard]] Rgba AtCanvas(const engine::Canvas& canvas, glm::vec2 point) const {
         const float scale = canvas.scaleFactor();
@@ -94,7 +87,7 @@ TEST_P(AvatarDrawing, FourSeatsAroundTheBoard) {
     scaler.SetReferenceResolution({Metrics::CanvasWidth, Metrics::CanvasHeight});
     // As the game's canvas: the width decides on a screen narrower than the reference, the height on a wider.
     const glm::vec2 size = GetParam().size;
-    scaler.SetMatchWidthOrHeight(size.x * Metrics::CanvasHeight > Metrics::CanvasWidth * size.y ? 1.0f : 0.0f);
+    scaler.SetMatchWidthOrHeight(ui::CanvasFit::MatchFor(size, {Metrics::CanvasWidth, Metrics::CanvasHeight}));
     auto& ground = layout::Fill(root, "City").node().AddComponent<engine::Image>();
     ground.SetTexture(engine::TextureCache::Get(*core::AppStorage::Resources().Find(ui::Kit::NightBackground, {""})));
     // Where the board camera puts the board, for judging the cards around it: a band across the middle of a
@@ -144,7 +137,7 @@ TEST_P(AvatarDrawing, FourSeatsAroundTheBoard) {
         avatar.setNickname(std::string(seats[seat].name));
         avatar.setCountryCode(seats[seat].country);
         avatar.UpdateProgress(seats[seat].progress);
-        avatar.showPowerUps(gs);
+        avatar.refreshPowerUps(PlayerAvatar::CountPowerUps(gs, seat));
         avatar.showAnimatedFrame(seat == 0);
     }
     avatars[0]->coins->setVisible(true);
@@ -161,7 +154,7 @@ TEST_P(AvatarDrawing, FourSeatsAroundTheBoard) {
     if (landscape)
         for (int step = 0; step < 60; ++step) loop.Step();
     DrawFrame();
-    Save(std::string("avatars_") + GetParam().name + ".png");
+    MaybeSave(std::string("avatars_") + GetParam().name + ".png");
 
     // Each rim is drawn in its seat's colour: probed on the rim's left side, halfway down.
     const std::uint32_t rims[] = {0xFFDE00FF, 0x13E000FF, 0xFF3636FF, 0x0954FFFF};

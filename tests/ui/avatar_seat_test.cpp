@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "avatar_fixture.h"
+#include "core/localization/localization_manager.h"
+#include "engine/text/arabic_display.h"
 #include "ui/avatar/layout/avatar_animations.h"
 #include "ui/avatar/layout/avatar_kit.h"
 
@@ -53,6 +55,34 @@ TEST_F(AvatarSeat, ProgressShowsWholePerCentsOfATakenSeatOnly) {
         EXPECT_TRUE(Shown(&label.node()));
         EXPECT_EQ(label.text(), text) << value;
     }
+}
+
+TEST_F(AvatarSeat, ANameIsShapedForArabicOnceAlsoWhenItIsALookedUpText) {
+    core::LocalizationManager& texts = core::LocalizationManager::instance();
+    texts.load("ar");
+    // An offline seat's name comes looked up (and so shaped) from the host; a typed one comes as typed.
+    const std::string typed = "\u0645\u0631\u064a\u0645";  // Maryam
+    const struct {
+        std::string given, shown;
+    } names[] = {
+        {texts.GetLocalizedValue("gameplay_offline_cpu", "2"), texts.GetLocalizedValue("gameplay_offline_cpu", "2")},
+        {texts.GetLocalizedValue("gameplay_offline_player", "1"),
+         texts.GetLocalizedValue("gameplay_offline_player", "1")},
+        {typed, engine::ShapeForDisplay(typed)},
+        {"Ana", "Ana"}};
+    for (const auto& [given, shown] : names) {
+        SCOPED_TRACE(given);
+        EXPECT_NE(given, "gameplay_offline_cpu");
+        Fill(2, "PPP_2", given);
+        const PlayerAvatar& avatar = Seat(2);
+        const bool arabic = shown != "Ana";
+        EXPECT_EQ(avatar.nickname->text(), shown);
+        EXPECT_EQ(avatar.nickname->visualOrder(), arabic);
+        EXPECT_EQ(avatar.playerTagName->playerName->text(), shown);
+        EXPECT_EQ(avatar.playerTagName->playerName->visualOrder(), arabic);
+    }
+    EXPECT_NE(engine::ShapeForDisplay(typed), typed) << "the typed name does need its shaping";
+    core::LocalizationManager::Reset();
 }
 
 TEST_F(AvatarSeat, ClearEmptiesTheSeatAndPutsTheDefaultPictureBack) {

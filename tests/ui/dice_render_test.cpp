@@ -70,7 +70,7 @@ protected:
 
     void Draw(const std::string& name) {
         DrawFrame();
-        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES")) renderer->SavePng(std::string(dir) + "/" + name);
+        MaybeSave(name);
     }
 
     // The drawn pixel over a world point.

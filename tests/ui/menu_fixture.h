@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/data/data_loader.h"
 #include "core/prefs/game_configuration.h"
@@ -51,6 +52,13 @@ protected:
         return *proxy;
     }
 
+    // Stands in for the game scene and notes every scene loaded from now on.
+    void WatchSceneLoads() {
+        loop.scenes().Register(std::string(ui::MainMenuCommunicationProxy::GAME_PLAY_SCENE),
+                               [](engine::Scene& scene) { scene.CreateRoot("Board"); });
+        loop.scenes().sceneLoaded.Connect([this](engine::Scene& scene) { loaded.push_back(scene.name()); }, *root);
+    }
+
     // One turn of the current client's timer (the flush to the host) and reader (the host's answers).
     void PumpClient() {
         if (!app || !app->tcp_client) return;
@@ -69,6 +77,7 @@ protected:
 
     net::AppConnection* app = nullptr;
     ui::MainMenuCommunicationProxy* proxy = nullptr;
+    std::vector<std::string> loaded;
 };
 
 }  // namespace menu_test

@@ -131,11 +131,11 @@ TEST_F(LocalGameDialog, PiecesAndLevelsShowTheChoiceAndEachLevelShowsThePowerUps
 
     using ui::Icon;
     const std::string added[] = {
-        ui::IconText(Icon::Goals) + ui::IconText(Icon::Skip) +
-            ui::IconText(Icon::Followers),                     // VIP, skip, all on board
-        ui::IconText(Icon::Bomb),                              // kamikaze from 4
-        ui::IconText(Icon::Cube),                              // the die number from 10
-        ui::IconText(Icon::Fire) + ui::IconText(Icon::Magic),  // fireball and teleport from 20
+        ui::IconText(Icon::Goals) + " " + ui::IconText(Icon::Skip) + " " +
+            ui::IconText(Icon::Followers),                           // VIP, skip, all on board
+        ui::IconText(Icon::Bomb),                                    // kamikaze from 4
+        ui::IconText(Icon::Cube),                                    // the die number from 10
+        ui::IconText(Icon::Fire) + " " + ui::IconText(Icon::Magic),  // fireball and teleport from 20
     };
     for (int level = 0; level < 4; ++level) EXPECT_EQ(dialog.powerupsAdded[level]->text(), added[level]) << level;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "menu_fixture.h"
+#include "net/host/virtual_host.h"
 #include "rules/configuration.h"
 #include "ui/dialogs/popup_generic_info.h"
 
@@ -23,9 +24,7 @@ class OfflineGame : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        loop.scenes().Register(std::string(ui::MainMenuCommunicationProxy::GAME_PLAY_SCENE),
-                               [](engine::Scene& scene) { scene.CreateRoot("Board"); });
-        loop.scenes().sceneLoaded.Connect([this](engine::Scene& scene) { loaded.push_back(scene.name()); }, *root);
+        WatchSceneLoads();
         StartMenu();
     }
 
@@ -51,8 +50,6 @@ protected:
         });
         return found == log.lines.rend() ? std::string() : *found;
     }
-
-    std::vector<std::string> loaded;
 };
 
 TEST_F(OfflineGame, TheEleventhOfflineGameWithoutTheServerIsRefused) {
@@ -154,6 +151,44 @@ TEST_F(OfflineGame, TheHostsGrantedJoinLoadsTheGameSceneWithTheRoom) {
     EXPECT_EQ(core::DataLoader::player().SlotIndex, app->current_room->slot);
     EXPECT_EQ(ui::MainMenuCommunicationProxy::instance(), nullptr) << "the menu and its listener are gone";
     EXPECT_EQ(app->tcp_client->callback.listenerCount(), 0u) << "and unhooked";
+}
+
+TEST_F(OfflineGame, ASavedGameIsReplayedFromTheMenuBeforeAnyBoardExists) {
+    // A game played for a while on its own host, recorded as it goes and captured, as a developer captures a
+    // position during play.
+    LudoLogicConfiguration conf;
+    conf.BuyIn = 20;
+    conf.GameType = GameType::FREE_FOR_ALL_4_TO_WIN;
+    conf.GlobalID = LudoLogicConfiguration::OFFLINE_ROOM_ID;
+    conf.PlayerSlots = {PlayerType::ARMY_BOT, PlayerType::CONNECTED, PlayerType::EMPTY, PlayerType::ARMY_BOT};
+    {
+        net::VirtualHost recorder(conf, 7);
+        for (int second = 0; second < 40; ++second) {
+            clock.Advance(std::chrono::seconds(1));
+            (void)recorder.Read(nullptr, 0, 0);  // the host's clock steps as the client reads
+            recorder.SaveCurrentGameState(false);
+        }
+        ASSERT_GT(recorder.GetGameState().Counter, 2) << "the game moved on";
+        recorder.SaveCurrentGameState(true);
+    }
+    ASSERT_TRUE(core::AppStorage::Folder().Exists("vhost_especial1.dat"));
+
+    ASSERT_FALSE(app->tcp_client);
+    proxy->LoadEspecialRecordedGame(1);
+    ASSERT_TRUE(app->tcp_client) << "made for the replay";
+    const auto replayed = app->tcp_client->GetVirtualHostConfiguration();
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->PlayerSlots, conf.PlayerSlots);
+    EXPECT_EQ(replayed->BuyIn, 20);
+    for (int frame = 0; frame < 30 && loaded.empty(); ++frame) {
+        PumpClient();
+        loop.Step();
+    }
+    ASSERT_EQ(loaded, std::vector<std::string>{"GamePlay"});
+    ASSERT_TRUE(app->current_room);
+    EXPECT_EQ(app->current_room->buyin, 20);
+    EXPECT_GT(app->current_room->state.Counter, 0) << "the position captured, not a new game";
+    EXPECT_EQ(core::DataLoader::player().offline_counter, 0) << "a replay is no new offline game";
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ TEST_F(GameDialogs, TheStatusCountsDownFromItsLastRefreshAndASameTextRefreshIsSi
     queue->showStatusPopup("status_joining");
     EXPECT_EQ(TextOf("PopupSimpleStatus", "Stage/Window/Card/Body/Text"), "Joining the table...");
     EXPECT_GT(SoundsPlayed(), sounds);
+    // The game scene's way out names its status by the text it stands for; it is looked up all the same.
+    queue->showStatusPopup("leaving room...");
+    EXPECT_EQ(TextOf("PopupSimpleStatus", "Stage/Window/Card/Body/Text"), "Leaving the table...");
     queue->hideStatusPopup();
     EXPECT_FALSE(Shown("PopupSimpleStatus"));
     queue->showStatusPopup("status_creating");
@@ -177,6 +180,27 @@ TEST_F(GameDialogs, TheCoinNoticesShowTheirAmountsInTheCoinFormat) {
         Seconds(0.5);
         EXPECT_FALSE(again);
     }
+}
+
+TEST_F(GameDialogs, FixedTextsFollowALanguageChangeAtTheNextShowing) {
+    const auto& texts = core::LocalizationManager::instance();
+    const auto showTexts = [this] {
+        ui::PopupNotEnoughCoins::show(10);
+        Seconds(1);
+        std::vector<std::string> shown{TextOf("PopupNotEnoughCoins", "Stage/Window/Ribbon/Title/Text"),
+                                       TextOf("PopupNotEnoughCoins", "Stage/Window/Card/ShopButton/Caption/Text")};
+        Tap("PopupNotEnoughCoins", "LaterButton");
+        Seconds(0.5);
+        return shown;
+    };
+    EXPECT_EQ(showTexts(),
+              (std::vector<std::string>{"Not enough coins", texts.GetLocalizedValue("dialog_shop_option")}));
+    // The dialogs outlive the change: they are not built again.
+    core::LocalizationManager::instance().load("es");
+    const std::vector<std::string> spanish{texts.GetLocalizedValue("dialog_not_enough_coins_title"),
+                                           texts.GetLocalizedValue("dialog_shop_option")};
+    EXPECT_NE(spanish[0], "Not enough coins");
+    EXPECT_EQ(showTexts(), spanish);
 }
 
 }  // namespace

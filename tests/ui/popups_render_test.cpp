@@ -1,5 +1,5 @@
 // The general dialogs drawn by the real renderer on the offscreen driver, over the day city, on screens from
-// 9:21 to landscape. With LUDO_SCREENSHOT_DIR set, every frame is saved there for looking at.
+// 9:21 to landscape. With LUDO_SAVE_FRAMES set, every frame is saved there for looking at.
 
 #include <cstdlib>
 #include <functional>
@@ -8,11 +8,13 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "popups_fixture.h"
-#include "support/driver_leaks.h"
+#include "support/city_backdrop.h"
+#include "support/hidden_window.h"
 #include "ui/dialogs/popup_ad_rewarded.h"
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/widgets/canvas_fit.h"
 
 namespace popups_test {
 namespace {
@@ -27,15 +29,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         PopupsTest::SetUp();
         // The scene under the dialogs: the city, stretched over the screen.
-        engine::Node& backdrop = Scene().CreateRoot("Backdrop");
-        engine::RectTransform::Of(backdrop);
-        backdrop.AddComponent<engine::Canvas>();
-        backdropScaler = &backdrop.AddComponent<engine::CanvasScaler>();
-        auto& city = engine::AddRectChild(backdrop, "City");
-        city.Stretch();
-        auto& picture = city.node().AddComponent<engine::Image>();
-        if (auto found = core::AppStorage::Resources().Find(ui::Kit::DayBackground, {""}))
-            picture.SetTexture(engine::TextureCache::Get(*found));
+        backdropScaler = &test_support::CityBackdrop(Scene()).AddComponent<engine::CanvasScaler>();
         BuildGameDialogs();
     }
     void TearDown() override {
@@ -49,22 +43,11 @@ protected:
     bool Open(int width, int height, std::string& why) {
         renderer.reset();
         window.reset();
-        engine::WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        test_support::IgnoreGraphicsDriverLeaks();
-        auto opened = engine::Window::Open(settings);
-        if (!opened.window) {
-            why = opened.error;
-            return false;
-        }
-        window = std::move(opened.window);
-        renderer = std::make_unique<engine::Renderer>(*window);
+        if (!test_support::OpenHiddenWindow(width, height, window, renderer, why)) return false;
         loop.input().InjectScreen(renderer->width(), renderer->height(), 0);
         // As the game's canvases do: the whole reference canvas stays on screen, whatever its shape.
-        const float match = width * 1920 > 1080 * height ? 1.0f : 0.0f;
+        const float match =
+            ui::CanvasFit::MatchFor(glm::vec2(width, height), {ui::Metrics::CanvasWidth, ui::Metrics::CanvasHeight});
         root->GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(match);
         backdropScaler->SetMatchWidthOrHeight(match);
         Seconds(0.1);
@@ -74,9 +57,7 @@ protected:
     void Draw(const std::string& name) {
         renderer->Draw(loop.scenes());
         pixels = renderer->ReadPixels();
-        if (const char* dir = std::getenv("LUDO_SCREENSHOT_DIR"))
-            renderer->SavePng(std::string(dir) + "/" + name + "_" + std::to_string(renderer->width()) + "x" +
-                              std::to_string(renderer->height()) + ".png");
+        test_support::SaveFrame(*renderer, test_support::SizedFrameName(name, *renderer));
     }
 
     // A pixel of the last frame, from the top-left.

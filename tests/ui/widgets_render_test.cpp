@@ -1,6 +1,7 @@
 // The widgets' looks drawn by the real renderer with the baked kit: the connection sign at every level and
-// disconnected, the reward marker on an icon button, player tiles on a card and a friend toast. Skips when no
-// GL ES context can be had; LUDO_SCREENSHOT_DIR keeps the frame.
+// disconnected, the reward marker on an icon button, player tiles on a card and a friend toast, and the
+// rewarded video's sample placeholder. Skips when no GL ES context can be had; LUDO_SCREENSHOT_DIR keeps the
+// frames.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,13 @@
 #include "../engine/render_test_support.h"
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
+#include "core/localization/localization_manager.h"
 #include "core/startup/app_systems.h"
 #include "core/startup/generic_assets.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "ui/widgets/layout/parts.h"
+#include "ui/widgets/layout/sample_video_layout.h"
 #include "ui/widgets/layout/widgets_layout.h"
 #include "ui/widgets/ui_option_button.h"
 
@@ -149,6 +152,44 @@ TEST_F(WidgetsDrawing, TheSignsTheMarkerTheSlotsAndTheToast) {
     const Rgba marker = AtCanvas({Metrics::CanvasWidth - Metrics::ScreenMargin - 10,
                                   Metrics::CanvasHeight - 75 + Metrics::IconButtonSize / 2 - 10});
     EXPECT_GT(marker.r, marker.g + 80) << marker;
+}
+
+TEST_F(WidgetsDrawing, TheSampleVideoCoversTheScreenCountsDownAndClosesEarlyOnItsButton) {
+    if (!window) GTEST_SKIP() << "no GL ES context";
+    core::LocalizationManager::instance().load("en");
+    engine::Node& canvas = loop.scenes().ActiveScene().CreateRoot("--VIDEOS--");
+    engine::RectTransform::Of(canvas);
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({Metrics::CanvasWidth, Metrics::CanvasHeight});
+    ui::SampleVideoView& view = layout::BuildSampleVideo(canvas, *theme);
+    ui::SampleVideoScreen screen(view);
+    EXPECT_FALSE(view.IsOpen());
+
+    int closeTaps = 0;
+    screen.Open(5, [&] { ++closeTaps; });
+    screen.Progress(0.5);
+    EXPECT_TRUE(view.IsOpen());
+    EXPECT_EQ(view.title->text(), "Sample video");
+    EXPECT_EQ(view.secondsLeft->text(), "3") << "2.5 seconds left show as 3";
+    loop.Step();
+    DrawFrame();
+    MaybeSave("sample_video.png");
+
+    // The dark cover over the corners, the played half of the bar in gold and the rest of it not.
+    const Rgba corner = AtCanvas({20, 20});
+    EXPECT_LT(corner.r + corner.g + corner.b, 150) << corner;
+    const float barY = Metrics::CanvasHeight / 2 - 310 - 2 * Metrics::Gap - Metrics::ProgressHeight / 2;
+    const Rgba played = AtCanvas({Metrics::CanvasWidth / 2 - 200, barY});
+    EXPECT_GT(played.r, played.b + 80) << played;
+    const Rgba ahead = AtCanvas({Metrics::CanvasWidth / 2 + 200, barY});
+    EXPECT_LT(ahead.r, ahead.b + 80) << ahead;
+
+    view.closeButton->onClick.Raise();
+    view.closeButton->onClick.Raise();
+    EXPECT_EQ(closeTaps, 1) << "one close ends one video";
+    screen.Close();
+    EXPECT_FALSE(view.IsOpen());
+    core::LocalizationManager::Reset();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "atlas_pack/packer.h"
+#include "common/command_line.h"
 #include "common/text_source.h"
 
 namespace tools {
@@ -39,28 +40,27 @@ struct Options {
     std::vector<std::filesystem::path> inputs;
 };
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(CommandLine& line) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    while (line.Next()) {
+        const std::string arg = line.Current();
         if (arg == "--name")
-            options.name = next();
+            options.name = line.Value();
         else if (arg == "--out")
-            options.out = next();
+            options.out = line.Value();
         else if (arg == "--meta")
-            options.meta = next();
+            options.meta = line.Value();
         else if (arg == "--scale")
-            options.scale = std::stod(next());
+            options.scale = std::stod(line.Value());
         else if (arg == "--upper-names")
             options.upperNames = true;
         else if (arg == "--padding")
-            options.padding = std::stoi(next());
+            options.padding = std::stoi(line.Value());
         else if (arg == "--max-size")
-            options.maxSize = std::stoi(next());
+            options.maxSize = std::stoi(line.Value());
         else if (arg == "--fit") {
             int w = 0, h = 0;
-            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return std::nullopt;
+            if (std::sscanf(line.Value().c_str(), "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return std::nullopt;
             options.fit = std::pair{w, h};
         } else if (arg.starts_with("--"))
             return std::nullopt;
@@ -133,23 +133,9 @@ void Pack(const Options& options) {
 }  // namespace tools
 
 int main(int argc, char** argv) {
-    std::optional<tools::Options> options;
-    try {
-        options = tools::ReadOptions(argc, argv);
-    } catch (const std::logic_error&) {  // a number option that is no number
-    }
-    if (!options) {
-        std::fputs(
-            "usage: ludo-atlas-pack --name NAME --out DIR [--meta DIR] [--scale S] [--fit WxH] [--upper-names]\n"
-            "                       [--padding PX] [--max-size PX] SPRITE.png...\n",
-            stderr);
-        return 2;
-    }
-    try {
-        tools::Pack(*options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "ludo-atlas-pack: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return tools::RunBaker(
+        "ludo-atlas-pack",
+        "usage: ludo-atlas-pack --name NAME --out DIR [--meta DIR] [--scale S] [--fit WxH] [--upper-names]\n"
+        "                       [--padding PX] [--max-size PX] SPRITE.png...\n",
+        argc, argv, tools::ReadOptions, tools::Pack);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/sound.h"
 #include "common/text_source.h"
 #include "score/midi_writer.h"
@@ -36,30 +37,26 @@ struct Options {
     double peakDb = -3;
 };
 
-void Usage() {
-    std::fputs(
-        "usage: ludo-score SCORE --out CLIP.wav --soundfont FILE [--variant NAME] [--midi FILE.mid]\n"
-        "                  [--fluidsynth PATH] [--peak-db DB]\n",
-        stderr);
-}
+constexpr const char* USAGE =
+    "usage: ludo-score SCORE --out CLIP.wav --soundfont FILE [--variant NAME] [--midi FILE.mid]\n"
+    "                  [--fluidsynth PATH] [--peak-db DB]\n";
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(CommandLine& line) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    while (line.Next()) {
+        const std::string arg = line.Current();
         if (arg == "--out")
-            options.out = next();
+            options.out = line.Value();
         else if (arg == "--midi")
-            options.midi = next();
+            options.midi = line.Value();
         else if (arg == "--fluidsynth")
-            options.fluidsynth = next();
+            options.fluidsynth = line.Value();
         else if (arg == "--soundfont")
-            options.soundfont = next();
+            options.soundfont = line.Value();
         else if (arg == "--peak-db")
-            options.peakDb = std::stod(next());
+            options.peakDb = std::stod(line.Value());
         else if (arg == "--variant")
-            options.variant = next();
+            options.variant = line.Value();
         else if (!arg.starts_with("--") && options.score.empty())
             options.score = arg;
         else
@@ -146,20 +143,5 @@ void Bake(const Options& options) {
 }  // namespace tools
 
 int main(int argc, char** argv) {
-    std::optional<tools::Options> options;
-    try {
-        options = tools::ReadOptions(argc, argv);
-    } catch (const std::logic_error&) {  // a number option that is no number
-    }
-    if (!options) {
-        tools::Usage();
-        return 2;
-    }
-    try {
-        tools::Bake(*options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "ludo-score: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return tools::RunBaker("ludo-score", tools::USAGE, argc, argv, tools::ReadOptions, tools::Bake);
 }

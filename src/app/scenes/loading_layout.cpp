@@ -1,14 +1,18 @@
 // The loading scene: the start-up component first, the sound manager, the connection owner and the dialog
 // queue (which keep themselves across loads), and the loading screen: the game's title over the ink ground, the
 // progress text and a rounded bar under it.
-#include "app/scenes/layout_parts.h"
 #include "app/scenes/scene_list.h"
+#include "core/ads/ads_manager.h"
+#include "core/services/platform_services.h"
 #include "core/sound/sound_manager.h"
 #include "core/startup/initialize_app.h"
 #include "core/startup/loading.h"
 #include "engine/ui/event_system.h"
 #include "net/client/app_connection.h"
+#include "platform/sample_videos.h"
 #include "ui/dialogs/layout/popups_layout.h"
+#include "ui/widgets/layout/parts.h"
+#include "ui/widgets/layout/sample_video_layout.h"
 
 namespace app {
 
@@ -38,32 +42,39 @@ void BuildLoadingScene(engine::Scene& scene, const SceneContext& context) {
     scene.CreateRoot("--CONNECTION--").AddComponent<net::AppConnection>();
     // Every dialog of the run, on a canvas of its own drawn over the scenes'. The pointer's event system rides on
     // the same root, which never goes away.
-    engine::Node& popups = layout::ScreenCanvas(scene, "--POPUPS--");
+    engine::Node& popups = ui::layout::ScreenCanvas(scene, "--POPUPS--");
     ui::BuildPopups(popups, theme);
     popups.AddComponent<engine::EventSystem>();
+    // The rewarded videos keep themselves across loads; on this desktop their sample plays on a canvas of its
+    // own over the dialogs.
+    engine::Node& videos = ui::layout::ScreenCanvas(scene, "--VIDEOS--");
+    ui::SampleVideoView& sample = ui::layout::BuildSampleVideo(videos, theme);
+    if (auto* desktop = dynamic_cast<platform::SampleVideos*>(core::PlatformServices::Current().videos.get()))
+        desktop->SetScreen(std::make_shared<ui::SampleVideoScreen>(sample));
+    videos.AddComponent<core::AdsManager>();
 
-    engine::Node& canvas = layout::ScreenCanvas(scene, "LoadingCanvas");
-    layout::Plain(layout::Fill(canvas, "Background"), Palette::Ink);
+    engine::Node& canvas = ui::layout::ScreenCanvas(scene, "LoadingCanvas");
+    ui::layout::Plain(ui::layout::Fill(canvas, "Background"), Palette::Ink);
     // A soft pool of light over most of the screen, darker at the corners: the kit's dot, stretched past the
     // edges until its rim blurs, whatever the screen's shape.
-    auto& glow = layout::Fill(canvas, "Glow", -GLOW_OVERHANG);
+    auto& glow = ui::layout::Fill(canvas, "Glow", -GLOW_OVERHANG);
     auto& light = glow.node().AddComponent<engine::Image>();
     light.SetSprite(theme.Sprite(ui::Kit::Dot));
     light.SetColor(GLOW);
     light.SetRaycastTarget(false);
 
-    layout::Picture(layout::Box(canvas, "Logo", CENTRE, CENTRE, LOGO_SIZE, {0, LOGO_RISE}),
-                    context.LoadingSprite(ui::Kit::Logo));
+    ui::layout::Picture(ui::layout::Box(canvas, "Logo", CENTRE, CENTRE, LOGO_SIZE, {0, LOGO_RISE}),
+                        context.LoadingSprite(ui::Kit::Logo));
 
-    auto& bar = layout::Box(canvas, "ProgressBar", BOTTOM_CENTRE, CENTRE, BAR_SIZE, {0, BAR_HEIGHT_ABOVE_BOTTOM});
-    layout::Sliced(bar, context.LoadingSprite(ui::Kit::ProgressTrack));
-    auto& fill = layout::Fill(bar.node(), "Fill", Metrics::ProgressFillInset);
+    auto& bar = ui::layout::Box(canvas, "ProgressBar", BOTTOM_CENTRE, CENTRE, BAR_SIZE, {0, BAR_HEIGHT_ABOVE_BOTTOM});
+    ui::layout::Sliced(bar, context.LoadingSprite(ui::Kit::ProgressTrack));
+    auto& fill = ui::layout::Fill(bar.node(), "Fill", Metrics::ProgressFillInset);
     fill.SetAnchorMax({0, 1});
-    layout::Sliced(fill, context.LoadingSprite(ui::Kit::ProgressFill));
+    ui::layout::Sliced(fill, context.LoadingSprite(ui::Kit::ProgressFill));
 
     const float statusHeight = BAR_HEIGHT_ABOVE_BOTTOM + BAR_SIZE.y / 2 + Metrics::Gap + STATUS_SIZE.y / 2;
-    auto& status = layout::Box(canvas, "Status", BOTTOM_CENTRE, CENTRE, STATUS_SIZE, {0, statusHeight});
-    auto& statusText = layout::Text(status, theme, Metrics::BodyText, Palette::TextOnColour);
+    auto& status = ui::layout::Box(canvas, "Status", BOTTOM_CENTRE, CENTRE, STATUS_SIZE, {0, statusHeight});
+    auto& statusText = ui::layout::Text(status, theme, Metrics::BodyText, Palette::TextOnColour);
 
     auto& loading = canvas.AddComponent<core::Loading>();
     loading.statusText = statusText;

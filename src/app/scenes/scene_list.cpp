@@ -1,6 +1,7 @@
 #include "app/scenes/scene_list.h"
 
 #include "gameplay/layout/game_scene_layout.h"
+#include "ui/menu/menu_controller.h"
 
 namespace app {
 
@@ -14,6 +15,8 @@ void RegisterScenes(engine::SceneManager& scenes, const SceneContext& context) {
 }
 
 void BuildGamePlayScene(engine::Scene& scene, const SceneContext& context) {
+    // The menu opens on the lobby, not the title, when the player comes back from a game.
+    ui::MenuController::loadedGameplayScene = true;
     gameplay::layout::BuildGamePlayScene(scene, *context.theme, *context.resources);
 }
 

@@ -6,16 +6,11 @@
 #include <memory>
 #include <span>
 
+#include "platform/vibrator.h"
+
 namespace core {
 
-class Vibrator {
-public:
-    virtual ~Vibrator() = default;
-    virtual void Vibrate(int milliseconds) = 0;
-    // Alternating pause and vibration lengths in milliseconds; `repeat` is the index to loop from, or -1.
-    virtual void VibratePattern(std::span<const std::int64_t> /*pattern*/, int /*repeat*/) {}
-    virtual void Cancel() {}
-};
+using Vibrator = platform::Vibrator;
 
 struct Vibration {
     // Null: back to no vibrator.

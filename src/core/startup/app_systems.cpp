@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/ads/ads_manager.h"
+#include "core/ads/billing_management.h"
 #include "core/data/data_loader.h"
+#include "core/login/facebook_manager.h"
+#include "core/login/platform_manager.h"
+#include "core/notify/game_analytics.h"
+#include "core/notify/notifications_manager.h"
+#include "core/services/platform_services.h"
 #include "core/startup/generic_assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
@@ -40,10 +47,18 @@ AppSystems::AppSystems() {
 
     DataLoader::loadAll();
 
-    // The services, in their order. Analytics, the social and game-services log-ins, the notifications and
-    // the coin-claim sender come with later steps and take their places here, around the assets.
+    // The services, in their order: the game-services log-in needs to know whether the social one holds
+    // the device id, and the notifications the platform's kind.
+    const PlatformServices& services = PlatformServices::Current();
+    _analytics = std::make_shared<GameAnalytics>(services.analytics);
+    _facebook = std::make_shared<FacebookManager>(services.social);
+    _platform = std::make_shared<PlatformManager>(services.games, _facebook.get());
     _assets = std::make_shared<GenericAssets>();
+    _notifications = std::make_shared<NotificationsManager>(services.notifications, _platform->type);
+    _billing = std::make_shared<BillingManagement>();
 }
+
+AdsManager* AppSystems::ads() const { return AdsManager::instance(); }
 
 AppSystems::~AppSystems() = default;
 
@@ -58,6 +73,8 @@ engine::Canvas* AppSystems::getCanvas() const {
 void AppSystems::ResetForTests() {
     Slot().reset();
     _initialized = false;
+    // The desktop services live in the data folder of the run; the next registry takes the current one.
+    PlatformServices::Reset();
 }
 
 }  // namespace core

@@ -13,7 +13,6 @@ class Canvas;
 namespace core {
 
 class GenericAssets;
-// The phone services of later steps. Their slots stay empty (null) until those services exist.
 class GameAnalytics;
 class FacebookManager;
 class PlatformManager;
@@ -39,8 +38,8 @@ public:
     AppSystems(const AppSystems&) = delete;
     AppSystems& operator=(const AppSystems&) = delete;
 
-    // The held services. Null until the service exists (analytics, social log-ins, notifications and coin
-    // claims are filled by later steps; the assets are made by the constructor).
+    // The held services, made by the first construction over the run's platform services; null in a
+    // registry that stayed empty.
     [[nodiscard]] GameAnalytics* analytics() const { return _analytics.get(); }
     [[nodiscard]] FacebookManager* facebook() const { return _facebook.get(); }
     [[nodiscard]] PlatformManager* platform() const { return _platform.get(); }
@@ -48,7 +47,7 @@ public:
     [[nodiscard]] NotificationsManager* notifications() const { return _notifications.get(); }
     [[nodiscard]] BillingManagement* billing() const { return _billing.get(); }
     // The rewarded-video scene singleton, which the registry does not hold; null until it exists.
-    [[nodiscard]] AdsManager* ads() const { return nullptr; }
+    [[nodiscard]] AdsManager* ads() const;
 
     // Offered by the registry; nothing calls them.
     void init();
@@ -56,15 +55,15 @@ public:
     // The first canvas on the roots of the active scene, or null.
     [[nodiscard]] engine::Canvas* getCanvas() const;
 
-    // Tests only: forgets the registry and its flag, as at the start of a run.
+    // Tests only: forgets the registry, its flag and the platform services, as at the start of a run.
     static void ResetForTests();
 
 private:
     static std::unique_ptr<AppSystems>& Slot();
     static inline bool _initialized = false;
 
-    // shared_ptr, because the later services are only declared here and an empty shared_ptr needs no
-    // complete type to be destroyed.
+    // shared_ptr, because the services are only declared here and a shared_ptr is destroyed through the
+    // deleter it was made with.
     std::shared_ptr<GameAnalytics> _analytics;
     std::shared_ptr<FacebookManager> _facebook;
     std::shared_ptr<PlatformManager> _platform;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/localization/localization_manager.h"
+#include "core/notify/game_analytics.h"
+#include "core/startup/app_systems.h"
 #include "engine/scene/node.h"
 
 namespace core {
@@ -13,11 +15,6 @@ namespace {
 // Where a load holds until its scene may activate; the bar is full there.
 constexpr float READY_PROGRESS = 0.9f;
 constexpr int FULL = 100;
-// How fast the bar's fill closes on the shown percentage: about a third of the gap every 60 Hz frame, so it
-// keeps up with a quick load yet shows its steps as motion, not jumps.
-constexpr float FILL_EASE_RATE = 24;  // per second
-// Closer than this the fill simply lands on its target.
-constexpr float FILL_SNAP = 0.002f;
 }  // namespace
 
 int Loading::Percentage(float progress) {
@@ -28,11 +25,11 @@ int Loading::Percentage(float progress) {
 
 void Loading::Start() {
     ShowPercentage(0);
-    _fill = 0;
-    EaseFill(0);
     game_started = true;
     if (loadSceneName.empty()) loadSceneName = DEFAULT_SCENE;
-    // The analytics dependency check joins here with the analytics service.
+    // Collection starts once the analytics service has checked what it needs, whatever the check finds.
+    if (AppSystems::initialized())
+        if (GameAnalytics* analytics = AppSystems::instance().analytics()) analytics->StartCollection();
     load(loadSceneName);
 }
 
@@ -47,7 +44,7 @@ void Loading::LoadScene(const std::string& sceneName) {
     if (async) async->allowSceneActivation = true;
 }
 
-void Loading::Update(float dt) {
+void Loading::Update(float /*dt*/) {
     if (!loading) {
         if (!sceneToLoad.empty()) {
             loading = true;
@@ -62,7 +59,6 @@ void Loading::Update(float dt) {
             ShowPercentage(Percentage(async->progress()));
         }
     }
-    EaseFill(dt);
 }
 
 void Loading::ShowPercentage(int percent) {
@@ -71,15 +67,10 @@ void Loading::ShowPercentage(int percent) {
         label->SetVisualOrder(texts.IsArabic());
         label->SetText(texts.GetLocalizedValue(LOADING_TEXT_KEY, std::to_string(percent)));
     }
-    _fillTarget = static_cast<float>(percent) / FULL;
-}
-
-void Loading::EaseFill(float dt) {
-    const float gap = _fillTarget - _fill;
-    _fill = std::abs(gap) < FILL_SNAP ? _fillTarget : _fill + gap * (1 - std::exp(-FILL_EASE_RATE * dt));
+    // The bar stands where the text says: a bar that glides behind would still be short when the text reads 100.
     if (engine::RectTransform* fill = progressFill.get()) {
         const glm::vec2 right = fill->anchorMax();
-        fill->SetAnchorMax({_fill, right.y});
+        fill->SetAnchorMax({static_cast<float>(percent) / FULL, right.y});
     }
 }
 

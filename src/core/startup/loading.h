@@ -25,8 +25,7 @@ public:
 
     // The label that shows the progress (set by the scene).
     engine::Handle<engine::Label> statusText;
-    // Optional: a bar's fill, whose right anchor follows the percentage from 0 to 1, eased over frames so the
-    // bar glides where the text jumps.
+    // Optional: a bar's fill, whose right anchor stands at the shown percentage, from 0 to 1.
     engine::Handle<engine::RectTransform> progressFill;
 
     // True while an asynchronous load runs.
@@ -50,12 +49,8 @@ protected:
     void Update(float dt) override;
 
 private:
+    // The text and the bar's fill, together.
     void ShowPercentage(int percent);
-    // Moves the bar's fill part of the way to the shown percentage.
-    void EaseFill(float dt);
-
-    float _fillTarget = 0;  // fractions of the bar
-    float _fill = 0;
 };
 
 }  // namespace core

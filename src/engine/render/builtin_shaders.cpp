@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/render/shader.h"
+#include "engine/render/shader_source.h"
 
 namespace engine {
 
@@ -83,16 +84,7 @@ out vec4 o_Color;
 void main() { o_Color = v_Color * texture(_MainTex, v_Uv).r; }
 )";
 
-constexpr const char* kMeshVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec2 a_Uv;
-layout(location = 3) in vec4 a_Color;
-uniform mat4 u_Projection;
-uniform mat4 u_View;
-uniform mat4 u_Model;
-uniform mat3 u_NormalMatrix;
-uniform vec4 _MainTex_ST;
+constexpr const char* kMeshVertex = LUDO_MESH_VERTEX_PREAMBLE R"(uniform vec4 _MainTex_ST;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_Uv;

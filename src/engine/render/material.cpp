@@ -81,9 +81,27 @@ struct UniformSetter {
 };
 }  // namespace
 
+const Shader& Material::DrawnShader() const {
+    const Shader* neutral = _shader->neutralVariant().get();
+    if (!neutral) return *_shader;
+    for (const auto& [name, value] : _shader->defaults()) {
+        const float* fallback = std::get_if<float>(&value);
+        if (!fallback) continue;
+        const auto found = _properties.find(name);
+        if (found == _properties.end()) continue;
+        const float* set = std::get_if<float>(&found->second);
+        if (set && *set != *fallback) return *_shader;
+    }
+    return *neutral;
+}
+
 int Material::Apply(int firstUnit, const Texture* overrideMainTex) const {
-    const Shader& shader = *_shader;
-    for (const auto& [name, value] : shader.defaults()) {
+    return Apply(*_shader, firstUnit, overrideMainTex);
+}
+
+int Material::Apply(const Shader& shader, int firstUnit, const Texture* overrideMainTex) const {
+    // The material's own shader holds the defaults; a variant takes them too.
+    for (const auto& [name, value] : _shader->defaults()) {
         if (_properties.contains(name)) continue;
         const int location = shader.Uniform(name);
         if (location >= 0) std::visit(UniformSetter{location}, value);

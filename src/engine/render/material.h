@@ -42,6 +42,9 @@ public:
 
     [[nodiscard]] const std::string& name() const { return _name; }
     [[nodiscard]] const std::shared_ptr<Shader>& shader() const { return _shader; }
+    // The program a draw uses: the shader's neutral variant while the material leaves every float default of
+    // the shader at its value, else the shader itself.
+    [[nodiscard]] const Shader& DrawnShader() const;
     void SetShader(std::shared_ptr<Shader> shader) { _shader = std::move(shader); }
 
     void SetFloat(std::string_view name, float value);
@@ -83,6 +86,8 @@ public:
     // `firstUnit`; the texture property `overrideMainTex`, when given, replaces "_MainTex". Returns the next
     // free texture unit.
     int Apply(int firstUnit = 0, const Texture* overrideMainTex = nullptr) const;
+    // The same for the program `shader` (DrawnShader's choice).
+    int Apply(const Shader& shader, int firstUnit = 0, const Texture* overrideMainTex = nullptr) const;
 
 private:
     void Set(std::string_view name, Value value);

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+Random& ParticleSystem::SeedSource() {
+    static Random source{0x9A271C1E5ull};
+    return source;
+}
+
 void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }

@@ -91,6 +91,9 @@ public:
     [[nodiscard]] Color ColorOf(const Particle& p) const;
 
     void Seed(std::uint64_t seed) { _random.Seed(seed); }
+    // Every new system takes its seed from one shared sequence, so that no two sprays repeat each other and a
+    // run that restarts the sequence with the same seed sprays as before.
+    static void SeedSequence(std::uint64_t seed) { SeedSource().Seed(seed); }
     // Advances by `dt` seconds (Update does this every step).
     void Simulate(float dt);
 
@@ -103,9 +106,10 @@ protected:
 
 private:
     void Spawn();
+    static Random& SeedSource();
 
     std::vector<Particle> _particles;
-    Random _random{0x9A271C1E5ull};
+    Random _random{SeedSource().NextBits()};
     float _time = 0;       // into the current cycle
     float _rateCarry = 0;  // fractional particles owed by the rate
     std::size_t _nextBurst = 0;

@@ -40,6 +40,10 @@ void Collect(Scene& scene, std::vector<T*>& into) {
 // and is the most precise; the packed one is there for drivers that lack the first.
 constexpr GLenum kDepthFormats[] = {GL_DEPTH_COMPONENT32F, GL_DEPTH24_STENCIL8};
 
+bool CoversWholeFrame(const Rect& viewport) {
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= 1 && viewport.y + viewport.height >= 1;
+}
+
 }  // namespace
 
 void Renderer::Frame::Gather(SceneManager& scenes) {
@@ -163,9 +167,17 @@ void Renderer::Draw(SceneManager& scenes) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The frame's own clear is skipped when the first camera clears the whole of it anyway: on a software
+    // renderer each clear of the multisampled frame costs as much as a full-screen layer.
+    const auto first = std::find_if(frame.cameras.begin(), frame.cameras.end(),
+                                    [](const Camera* camera) { return !camera->drawOverScreen; });
+    const bool cameraClearsAll = first != frame.cameras.end() && (*first)->clear == CameraClear::SolidColor &&
+                                 CoversWholeFrame((*first)->viewport);
+    if (!cameraClearsAll) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     for (Camera* camera : frame.cameras)
         if (!camera->drawOverScreen) DrawCamera(*camera, frame);

@@ -97,7 +97,7 @@ void SetStates(const Material& material) {
 // False when the mesh's program cannot be used (nothing is drawn).
 bool DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& lighting) {
     const Material& material = *renderer.material;
-    const Shader& shader = *material.shader();
+    const Shader& shader = material.DrawnShader();
     if (!shader.Use()) return false;
     SetStates(material);
     const glm::mat4 model = renderer.node().transform().WorldMatrix();
@@ -120,7 +120,7 @@ bool DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& li
             glUniform1fv(shader.Uniform("u_PointRange"), lighting.points, lighting.pointRanges);
         }
     }
-    material.Apply(0);
+    material.Apply(shader, 0);
     renderer.mesh->Draw();
     return true;
 }

@@ -54,6 +54,11 @@ public:
     void SetDefault(std::string name, DefaultValue value) { _defaults.emplace_back(std::move(name), value); }
     [[nodiscard]] const std::vector<std::pair<std::string, DefaultValue>>& defaults() const { return _defaults; }
 
+    // A cheaper program that draws the same as this one while every float uniform with a default holds it (a
+    // colour adjustment left neutral, say); materials are then drawn with it (see Material::DrawnShader).
+    void SetNeutralVariant(std::shared_ptr<Shader> variant) { _neutral = std::move(variant); }
+    [[nodiscard]] const std::shared_ptr<Shader>& neutralVariant() const { return _neutral; }
+
     // Renderer side (GL context current). Compiles and links on first use; false (error logged once) when the
     // sources do not compile.
     bool Use() const;
@@ -69,6 +74,7 @@ private:
     mutable std::uint64_t _glContext = 0;
     mutable bool _failed = false;
     std::vector<std::pair<std::string, DefaultValue>> _defaults;
+    std::shared_ptr<Shader> _neutral;
     // Looked up by any string type without making a std::string (a frame asks for many names).
     struct NameHash {
         using is_transparent = void;

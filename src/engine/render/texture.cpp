@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -118,6 +119,26 @@ void Texture::Update(int x, int y, int w, int h, const std::uint8_t* pixels, int
                     pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     _mipsStale = _settings.filter == TextureFilter::Trilinear;
+}
+
+std::shared_ptr<Texture> Texture::Halved() const {
+    const int w = std::max(1, _width / 2), h = std::max(1, _height / 2);
+    const int bpp = BytesPerPixel(_format);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                                   static_cast<std::size_t>(bpp));
+    const auto at = [&](int x, int y, int c) {
+        x = std::min(x, _width - 1);
+        y = std::min(y, _height - 1);
+        return static_cast<unsigned>(_pixels[(static_cast<std::size_t>(y) * _width + x) * bpp + c]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < bpp; ++c) {
+                const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                     at(2 * x + 1, 2 * y + 1, c);
+                half[(static_cast<std::size_t>(y) * w + x) * bpp + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return std::make_shared<Texture>(w, h, _format, std::move(half), _settings, _debugName + " (half)");
 }
 
 void Texture::Upload() const {

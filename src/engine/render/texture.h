@@ -73,6 +73,10 @@ public:
     // once; an uploaded texture is updated on the GPU too (the GL context must then be current).
     void Update(int x, int y, int w, int h, const std::uint8_t* pixels, int rowStride);
 
+    // A copy of half the size (rounded down, at least 1 × 1), each pixel the mean of the 2 × 2 it covers: a
+    // picture always drawn at half its size or less samples this one faster and looks the same.
+    [[nodiscard]] std::shared_ptr<Texture> Halved() const;
+
     // The CPU copy of the pixels, rows top first. It is kept after upload so a texture survives a new window.
     [[nodiscard]] const std::vector<std::uint8_t>& cpuPixels() const { return _pixels; }
 

@@ -1,5 +1,9 @@
 #include "engine/scene/scene_manager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/lifecycle.h"
@@ -111,6 +115,11 @@ void SceneManager::Activate(SceneLoad& load) {
     const std::string& name = load._sceneName;
     // The old scene goes first, while it is still the active one.
     _active->Clear();
+#if defined(__GLIBC__)
+    // What the old scene freed goes back to the system now: the allocator would otherwise keep the pages of
+    // every scene so far, and the process would grow from game to game.
+    malloc_trim(0);
+#endif
     _active = std::make_unique<Scene>(name);
     Builder builder = _builders.at(name).builder;  // a copy: the builder may register scenes
     {

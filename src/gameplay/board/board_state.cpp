@@ -65,8 +65,12 @@ void Board::SetState(const GameState& latest) {
 
     if (checkForNewQuestionMarks || AreAllPiecesPositionsInSynch()) ForceRefreshQuestionMarks();
     if (registry) {
-        registry->uiControl.SetNewState(state);
-        registry->uiControl.ShowBuyPowerupPopup();
+        CurrentTurnUIControl& controls = registry->uiControl;
+        controls.SetNewState(state);
+        // An owed purchase is offered once the pieces stand still, or at once while the room waits for it.
+        const bool settled = AreAllPiecesPositionsInSynch();
+        if ((settled || state.RoomStatus == GameState::RoomStatusCode::BUYING_POWERUP) && controls.CanShowBuyPowerup())
+            controls.ShowBuyPowerupPopup();
     }
     LogState(checkForNewQuestionMarks);
 }
@@ -76,6 +80,8 @@ void Board::ShowProgress() {
     std::array<float, SEATS> progress{};
     for (int seat = 0; seat < SEATS; ++seat) {
         progress[static_cast<std::size_t>(seat)] = state.GetPlayerProgress(seat);
+        if (ui::PlayerAvatar* avatar = registry ? registry->avatars[static_cast<std::size_t>(seat)].get() : nullptr)
+            avatar->UpdateProgress(progress[static_cast<std::size_t>(seat)]);
         if (registry && IsSeatTaken(seat))
             Show(registry->winnerParticlesDesks[static_cast<std::size_t>(seat)],
                  progress[static_cast<std::size_t>(seat)] >= NEAR_WIN_PROGRESS);

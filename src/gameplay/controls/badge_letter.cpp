@@ -84,9 +84,15 @@ void BadgeLetter::SelectOption() {
 
 void BadgeLetter::TransitionInComplete() {
     if (_direction != 1) return;
+    GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
+    // The bubble of the same piece index shows over the board once the button is in.
+    if (KavrexCharacter* character = ludo.get();
+        character && registry && index >= 0 && static_cast<std::size_t>(index) < registry->letterBubbles.size())
+        if (LudoLetterBubble* bubble = registry->letterBubbles[static_cast<std::size_t>(index)].get())
+            bubble->Show(*character, asGlow);
+    LudoLetterBubble::selected = PieceDecision::NONE;
     _buttonEnabled = true;
     _direction = 0;
-    GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
     const bool autoMode = registry && registry->IsAutoModeEnabled();
     if (!autoMode && core::DataLoader::device().autoplay && onlyOneBadgeCounter == 1 && onlyOneBadge.get() == this)
         SelectOption();

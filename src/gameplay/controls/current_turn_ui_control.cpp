@@ -12,6 +12,7 @@
 #include "gameplay/controls/ludo_letter_bubble.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "net/client/app_connection.h"
+#include "ui/dialogs/popup_text.h"
 #include "ui/dice/die_view.h"
 
 namespace gameplay {
@@ -167,7 +168,7 @@ void CurrentTurnUIControl::ShowWaitingText() {
     if (IsLocalTurn()) {
         waiting->node().SetActive(false);
     } else if (core::GameUtils::IsGameRunning(state.RoomStatus)) {
-        waiting->SetText(core::LocalizationManager::instance().GetLocalizedValue("status_room_turn"));
+        ui::popup_text::ShowKey(registry->waitingForOthers, "status_room_turn");
         waiting->node().SetActive(true);
     }
 }

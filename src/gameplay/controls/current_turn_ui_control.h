@@ -175,7 +175,12 @@ private:
     void TapOnDie();
     void SendDecision(PlayerDecision decision, PieceDecision piece, std::uint8_t extra);
     void resetAnimationComplete();
+    // The seat avatars' option menu closes before every request.
+    void HideAvatarOptions();
     void ShowBadgesFor(int group, PlayerDecision decision, int die, bool hideDieArrows);
+    // After a piece that cannot take the power-up was chosen: the pieces that can are offered again, or the
+    // power-up is given up when none can, so the player is never left without controls.
+    void OfferPowerUpPiecesAgain(PlayerDecision decision, int die);
     void ShowWaitingText();
     void ShowUseAndAbort(bool use, bool flashUse, bool abort);
 

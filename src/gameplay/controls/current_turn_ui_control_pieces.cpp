@@ -53,6 +53,9 @@ std::vector<int> CurrentTurnUIControl::OfferedPieces() const {
 
 void CurrentTurnUIControl::HideAllMovePieceBubblesAndBadges() {
     Hooks().HideLetterBubbles();
+    if (GamePlayAssetsManager* registry = Assets())
+        for (const auto& handle : registry->letterBubbles)
+            if (LudoLetterBubble* bubble = handle.get()) bubble->Hide();
     const int chosen = LudoLetterBubble::IndexOf(LudoLetterBubble::selected);
     float delay = 0;
     for (int i = 0; i < PIECES; ++i) {
@@ -132,6 +135,19 @@ void CurrentTurnUIControl::ShowBadgesFor(int group, Decision decision, int die, 
     if (GamePlayAssetsManager* registry = Assets()) registry->HideAllPlayersTags();
     if (hideDieArrows)
         if (ui::DieView* own = DieOf(LocalSeat())) own->ShowArrowsTurnIndicator(false);
+}
+
+void CurrentTurnUIControl::OfferPowerUpPiecesAgain(Decision decision, int die) {
+    const int seat = state.ActingPlayer;
+    bool any = false;
+    for (int i = 0; seat >= 0 && seat < SEATS && i < PIECES; ++i)
+        any = any || Qualifies(decision, state.Position(seat, i), die);
+    if (!any) {
+        AbortUsingPowerUp();
+        return;
+    }
+    const bool hideDieArrows = decision != Decision::POWERUP_VIP && decision != Decision::POWERUP_KAMIKAZE;
+    ShowBadgesFor(seat, decision, die, hideDieArrows);
 }
 
 void CurrentTurnUIControl::showChatBubbles(bool forceToShow) {

@@ -13,8 +13,10 @@
 #include "gameplay/controls/current_turn_ui_control.h"
 #include "gameplay/controls/ludo_letter_bubble.h"
 #include "gameplay/room/gameplay_assets_manager.h"
+#include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
 #include "net/client/tcp_client.h"
+#include "ui/avatar/player_avatar.h"
 #include "ui/dialogs/popup_simple_status.h"
 #include "ui/dialogs/popups.h"
 #include "ui/dice/die_view.h"
@@ -121,7 +123,7 @@ void CurrentTurnUIControl::StepForceStart() {
     if (!button) return;
     const bool waiting =
         initialized && !core::GameUtils::IsGameRunning(state.RoomStatus) && registry->TotalAvatarsUsed() >= 2;
-    button->SetActive(waiting || Hooks().ForceStartVotes() != 0);
+    button->SetActive(waiting || GamePlayCommunicationProxy::ForceStartAmount != 0 || Hooks().ForceStartVotes() != 0);
 }
 
 void CurrentTurnUIControl::StepSynchronizing(int moving) {
@@ -147,6 +149,11 @@ void CurrentTurnUIControl::StepAnimationReport(float deltaTime, int moving) {
     }
 }
 
+void CurrentTurnUIControl::HideAvatarOptions() {
+    ui::PlayerAvatar::HideCurrentAvatarOptions();
+    Hooks().HideCurrentAvatarOptions();
+}
+
 void CurrentTurnUIControl::resetAnimationComplete() {
     if (net::KelmTCPClient* client = Client()) client->clientAnimationCompleted = false;
     _animationCompletionTimerCheck = TIMER_CHECK_INTERVAL;
@@ -170,7 +177,7 @@ void CurrentTurnUIControl::SendInputActions() {
                 return;
             }
             resetAnimationComplete();
-            Hooks().HideCurrentAvatarOptions();
+            HideAvatarOptions();
             SendDecision(Decision::MOVE, LudoLetterBubble::selected, 0);
             HideAllMovePieceBubblesAndBadges();
             decisionSent = true;
@@ -212,6 +219,7 @@ void CurrentTurnUIControl::SendPowerUpDecision() {
                 engine::Log::Warning(TAG, "piece {0} cannot take {1}: the choice is dropped", index,
                                      PlayerDecisionName(decision));
                 LudoLetterBubble::selected = PieceDecision::NONE;
+                OfferPowerUpPiecesAgain(decision, die);
                 return;
             }
             piece = LudoLetterBubble::selected;
@@ -231,7 +239,7 @@ void CurrentTurnUIControl::SendPowerUpDecision() {
     }
     powerupDecision = Decision::NONE;
     resetAnimationComplete();
-    Hooks().HideCurrentAvatarOptions();
+    HideAvatarOptions();
     HideAllChatBubbles();
     SendDecision(decision, piece, extra);
     decisionSent = true;
@@ -272,7 +280,7 @@ void CurrentTurnUIControl::TapOnDie() {
 void CurrentTurnUIControl::SpinDieAndSendRequest(ui::DieView* die) {
     HideAllUI(true);
     resetAnimationComplete();
-    Hooks().HideCurrentAvatarOptions();
+    HideAvatarOptions();
     if (net::AppConnection::isConnected()) {
         ui::UIOptionButton::resetLastTouch();
         if (GamePlayAssetsManager* registry = Assets()) registry->resetAvatarClock(state.ActingPlayer);

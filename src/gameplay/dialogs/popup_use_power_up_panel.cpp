@@ -134,6 +134,9 @@ void PopupUsePowerUpPanelUI::refreshSlotOptions() {
 }
 
 void PopupUsePowerUpPanelUI::UsePowerUp(int powerupIndex) {
+    // The first choice closes the panel: taps on it while it slides out are not taken, or the piece buttons
+    // shown would be those of a later power-up than the one handed to the turn controls.
+    if (selected != Decision::NONE) return;
     selected = DecisionOf(powerupIndex);
     if (selected == Decision::NONE) return;
     ShowLetterBubbles(selected);
@@ -163,7 +166,7 @@ void PopupUsePowerUpPanelUI::ShowLetterBubbles(PlayerDecision decision) const {
 }
 
 void PopupUsePowerUpPanelUI::Abort() {
-    selected = Decision::NONE;
+    if (selected != Decision::NONE) return;  // a power-up was chosen: the panel is already closing
     PlaySound(core::SoundEvents::SOUND_STATUS_WINDOW);
     if (GamePlayAssetsManager* registry = GamePlayAssetsManager::instance())
         if (engine::Node* button = registry->UsePowerUpsButton.get())

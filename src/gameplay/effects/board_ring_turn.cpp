@@ -29,6 +29,11 @@ float BoardRingTurn::Angle(const glm::quat& a, const glm::quat& b) {
     return dot > 0.999999f ? 0.0f : glm::degrees(std::acos(dot) * 2);
 }
 
+void BoardRingTurn::Start() {
+    // No turn aimed at yet: the blend starts from the colour on show.
+    if (colorMaterial && currentColour < 0) currentC = colorMaterial->GetColor(COLOUR_PROPERTY, currentC);
+}
+
 void BoardRingTurn::RotateTo(int color) {
     if (color == currentColour) return;
     currentColour = color;

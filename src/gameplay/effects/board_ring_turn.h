@@ -1,8 +1,10 @@
 #pragma once
 // The ring of light that shows whose turn it is. It lies round the board's middle with its glow over one seat's
-// corner, and when the turn passes it swings round to the acting seat and takes that seat's colour, once the
-// pieces have stopped: each frame it turns a fifth of the remaining angle and blends a fifth of the way to the
-// colour, and when it is there it sounds the new turn (unless the turn is the local player's own).
+// corner, and when the turn passes (the registry's SetAvatarTurnColour) it swings round to the acting seat and
+// takes that seat's colour, once the pieces have stopped: each frame it turns a fifth of the remaining angle and
+// blends a fifth of the way to the colour, and when it is there it sounds the new turn (unless the turn is the
+// local player's own). Before the first turn it shows whatever its material shows (the scene gives it a clear
+// one, so nothing glows while the table waits for its players), and the first turn fades it in from there.
 
 #include <array>
 #include <memory>
@@ -44,6 +46,7 @@ public:
     [[nodiscard]] static float Angle(const glm::quat& a, const glm::quat& b);
 
 protected:
+    void Start() override;
     void Update(float dt) override;
 
 private:

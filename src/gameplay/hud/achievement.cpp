@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/localization/localization_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "ui/dialogs/popup_text.h"
 
 namespace gameplay {
 
@@ -15,11 +15,10 @@ void Achievement::Show(int index) {
         image->SetSprite(pictures[static_cast<std::size_t>(index)]);
         image->node().SetActive(true);
     }
-    const core::LocalizationManager& texts = core::LocalizationManager::instance();
-    if (engine::Label* label = title.get())
-        label->SetText(texts.GetLocalizedValue(fmt::format("achievement_name{0}", index)));
-    if (engine::Label* label = description.get())
-        label->SetText(texts.GetLocalizedValue(fmt::format("achievement_description{0}", index)));
+    // Shown the way each label takes text: the one-line title shaped once in Arabic, the wrapping description
+    // as logical text that the label orders line by line.
+    ui::popup_text::ShowKey(title, fmt::format(fmt::runtime(NAME_KEY), index));
+    ui::popup_text::ShowKey(description, fmt::format(fmt::runtime(DESCRIPTION_KEY), index));
     if (engine::Animator* toast = anim.get()) toast->Restart();
 }
 

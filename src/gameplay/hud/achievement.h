@@ -19,6 +19,9 @@ class Achievement final : public engine::Component, public engine::AnimationEven
 public:
     // The animation's last event.
     static constexpr std::string_view HIDE_EVENT = "Hide";
+    // The texts of achievement {0}.
+    static constexpr std::string_view NAME_KEY = "achievement_name{0}";
+    static constexpr std::string_view DESCRIPTION_KEY = "achievement_description{0}";
 
     // By achievement number; a number without a picture keeps the one shown.
     std::vector<engine::Sprite> pictures;

@@ -3,18 +3,20 @@
 #include "engine/input/input.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "ui/dialogs/popups.h"
+#include "ui/theme/screen_shape.h"
 
 namespace gameplay {
 
 void LandscapeDetector::Update(float /*dt*/) {
     const engine::Input& input = engine::Input::Current();
-    if (input.ScreenWidth() == screenWidth) return;
+    if (input.ScreenWidth() == screenWidth && input.ScreenHeight() == screenHeight) return;
     screenWidth = input.ScreenWidth();
     screenHeight = input.ScreenHeight();
-    const bool landscape = screenHeight > 0 &&
-                           static_cast<float>(screenWidth) / static_cast<float>(screenHeight) > LANDSCAPE_RATIO &&
-                           portraid;
-    Apply(!landscape);
+    Apply(!IsLandscape(screenWidth, screenHeight));
+}
+
+bool LandscapeDetector::IsLandscape(std::int32_t width, std::int32_t height) {
+    return ui::IsLandscape({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void LandscapeDetector::Apply(bool portrait) {

@@ -2,8 +2,8 @@
 // Switches the game screen between its portrait and landscape layouts when the screen turns: a screen more
 // than 1.1 times as wide as it is high gets the landscape layout (the canvases matched half by width and half
 // by height, a narrower camera, no top panel and no waiting label); any other the portrait one (canvases
-// matched by height, the wider camera, the top panel and the label back). It looks only when the screen's
-// width changes.
+// matched by height, the wider camera, the top panel and the label back). It looks again whenever the screen's
+// size changes, and the layout follows the shape alone, however often the window is resized.
 
 #include <cstdint>
 
@@ -17,7 +17,6 @@ namespace gameplay {
 
 class LandscapeDetector final : public engine::Component {
 public:
-    static constexpr float LANDSCAPE_RATIO = 1.1f;
     static constexpr float PORTRAIT_MATCH = 1;
     static constexpr float LANDSCAPE_MATCH = 0.5f;
     static constexpr float PORTRAIT_FIELD_OF_VIEW = 42.185f;
@@ -28,6 +27,9 @@ public:
     engine::Handle<engine::CanvasScaler> scaler1, scaler2;
     bool portraid = true;
     std::int32_t screenWidth = 0, screenHeight = 0;
+
+    // The screen has a landscape shape (ui::IsLandscape).
+    [[nodiscard]] static bool IsLandscape(std::int32_t width, std::int32_t height);
 
 protected:
     void Update(float dt) override;

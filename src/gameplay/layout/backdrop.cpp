@@ -64,6 +64,20 @@ void main() {
 }
 )";
 
+// The same picture with the adjustment left neutral.
+constexpr const char* kPlainFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec2 v_Uv;
+out vec4 o_Color;
+void main() { o_Color = vec4(texture(_MainTex, v_Uv).rgb, 1.0); }
+)";
+
+// A picture is halved while it shows at least this many of its texels per screen pixel.
+constexpr float HALVE_FROM = 2.0f;
+// At most this many times (a sixteenth of the picture's side).
+constexpr int MOST_HALVINGS = 4;
+
 // How far out (of the unit quad's half-size, 0.5) the hole may reach; one that reaches further is dropped.
 constexpr float HOLE_LIMIT = 0.49f;
 
@@ -77,6 +91,7 @@ const std::shared_ptr<engine::Shader>& BackdropShader() {
         made->SetDefault("_Brightness", 0.0f);
         made->SetDefault("_Contrast", 1.0f);
         made->SetDefault("_Saturation", 1.0f);
+        made->SetNeutralVariant(std::make_shared<engine::Shader>("BackdropPlain", kVertex, kPlainFragment));
         return made;
     }();
     return shader;
@@ -87,7 +102,10 @@ void BackdropFit::Fit() {
     const auto* camera = cameraNode ? cameraNode->GetComponent<engine::Camera>() : nullptr;
     const auto* renderer = node().GetComponent<engine::MeshRenderer>();
     if (!camera || !renderer || !renderer->material) return;
-    const auto picture = renderer->material->mainTexture();
+    // The fit follows the picture the material was given, not its halved copy.
+    auto picture = renderer->material->mainTexture();
+    if (picture && picture == _reduced)
+        if (auto source = _source.lock()) picture = std::move(source);
     const float pictureAspect = picture && picture->height() > 0
                                     ? static_cast<float>(picture->width()) / static_cast<float>(picture->height())
                                     : 1.0f;
@@ -103,6 +121,7 @@ void BackdropFit::Fit() {
     node().transform().SetLocalPosition({offset.x, offset.y, distance});
     node().transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     node().transform().SetLocalScale({size.x, size.y, 1});
+    Reduce(*renderer->material, *camera, size, {viewWidth, viewHeight});
 
     // The cover's outline seen from the camera, on the picture's plane, in the unit quad's coordinates.
     std::optional<std::array<glm::vec2, 4>> hole;
@@ -124,6 +143,35 @@ void BackdropFit::Fit() {
         }
     }
     Shape(hole);
+}
+
+void BackdropFit::Reduce(engine::Material& material, const engine::Camera& camera, glm::vec2 size, glm::vec2 view) {
+    auto shown = material.mainTexture();
+    auto source = shown && shown == _reduced ? _source.lock() : shown;
+    if (!source || source->cpuPixels().empty()) return;
+    // Texels of the picture per screen pixel, the fewer of the two directions.
+    const engine::Rect pixels = camera.pixelRect();
+    const glm::vec2 scale = glm::vec2(material.mainTextureScale());
+    const glm::vec2 onScreen = size / view * glm::vec2(pixels.width, pixels.height);
+    if (onScreen.x <= 0 || onScreen.y <= 0) return;
+    const glm::vec2 texels = glm::abs(scale) * glm::vec2(source->width(), source->height()) / onScreen;
+    float density = std::min(texels.x, texels.y);
+    int halvings = 0;
+    while (density >= HALVE_FROM && halvings < MOST_HALVINGS) {
+        density /= 2;
+        ++halvings;
+    }
+    if (source != _source.lock() || halvings != _halvings || (halvings > 0) != (_reduced != nullptr)) {
+        _source = source;
+        _halvings = halvings;
+        _reduced.reset();
+        if (halvings > 0) {
+            _reduced = source->Halved();
+            for (int i = 1; i < halvings; ++i) _reduced = _reduced->Halved();
+        }
+    }
+    const auto& wanted = _reduced ? _reduced : source;
+    if (shown != wanted) material.SetMainTexture(wanted);
 }
 
 void BackdropFit::LeaveOut(engine::Node& cover, std::array<glm::vec3, 4> outline) {

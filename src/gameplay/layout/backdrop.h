@@ -2,7 +2,9 @@
 // The city behind the board: a picture on a quad far in front of the board's camera, always covering the
 // whole view (cut, never squashed, keeping the point `focus` of the picture in place), drawn with a colour
 // adjustment that the scene's flashes and hue sweeps play on ("_Brightness", "_Contrast", "_Saturation",
-// "_Hue").
+// "_Hue"). While the adjustment is neutral the picture is drawn by a plain program, and a picture drawn at
+// half its size or less is drawn from a copy halved as often as that allows, which looks the same and samples
+// faster.
 
 #include <array>
 #include <memory>
@@ -17,6 +19,10 @@
 #include "engine/render/shader.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace gameplay::layout {
 
@@ -44,7 +50,13 @@ private:
     // Makes the picture's mesh whole, or a frame round `hole` (points of the unit quad), when it changes.
     void Shape(const std::optional<std::array<glm::vec2, 4>>& hole);
 
+    // Draws the picture the material was given, or a halved copy of it when it shows that small.
+    void Reduce(engine::Material& material, const engine::Camera& camera, glm::vec2 size, glm::vec2 view);
+
     engine::Handle<engine::Node> _cover;
+    std::weak_ptr<engine::Texture> _source;     // the picture the material was given
+    std::shared_ptr<engine::Texture> _reduced;  // the copy drawn in its place, if any
+    int _halvings = 0;
     std::array<glm::vec3, 4> _outline{};
     std::shared_ptr<engine::Mesh> _mesh;
     std::array<glm::vec2, 4> _hole{};

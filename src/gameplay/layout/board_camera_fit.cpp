@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "ui/theme/screen_shape.h"
 
 namespace gameplay::layout {
 
@@ -16,7 +17,7 @@ constexpr int FIT_ROUNDS = 40;
 
 bool BoardCameraFit::IsLandscape() const {
     const auto* camera = node().GetComponent<engine::Camera>();
-    return camera && camera->aspect() > LANDSCAPE_ASPECT;
+    return camera && ui::IsLandscapeAspect(camera->aspect());
 }
 
 void BoardCameraFit::Update(float /*dt*/) {

@@ -2,7 +2,7 @@
 // Aims the board's camera so that the whole board fills a chosen part of the screen, whatever the screen's
 // shape: a tilted view from the near side, moved back until the board's corners fit the area and shifted
 // until it sits in the area's middle. Portrait screens keep room above and below for the seats and the turn
-// controls; landscape screens (width / height above `LANDSCAPE_ASPECT`) keep room at the sides.
+// controls; landscape screens (ui::IsLandscape) keep room at the sides.
 
 #include <glm/glm.hpp>
 
@@ -14,8 +14,6 @@ namespace gameplay::layout {
 
 class BoardCameraFit final : public engine::Component {
 public:
-    static constexpr float LANDSCAPE_ASPECT = 1.1f;
-
     // Degrees the camera looks down from the horizontal.
     float pitch = 50;
     // The box to keep in view, in world space.

@@ -13,15 +13,21 @@
 #include "gameplay/board/layout/board_layout.h"
 #include "gameplay/controls/layout/turn_controls_layout.h"
 #include "gameplay/dialogs/in_game_dialog_hooks.h"
+#include "gameplay/dialogs/layout/chat_layout.h"
 #include "gameplay/dialogs/layout/in_game_dialogs_layout.h"
 #include "gameplay/effects/layout/effects_layout.h"
 #include "gameplay/hud/layout/achievement_layout.h"
+#include "gameplay/hud/layout/auto_mode_layout.h"
 #include "gameplay/hud/layout/dice_history_layout.h"
+#include "gameplay/hud/layout/table_talk_layout.h"
+#include "gameplay/hud/table_talk_hooks.h"
 #include "gameplay/layout/backdrop.h"
 #include "gameplay/layout/board_camera_fit.h"
 #include "gameplay/layout/hud_parts.h"
+#include "gameplay/layout/waiting_layout.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "gameplay/room/gameplay_communication_proxy.h"
+#include "gameplay/voice/layout/voice_layout.h"
 #include "ui/avatar/layout/seat_avatar_layout.h"
 #include "ui/dice/layout/die_view_layout.h"
 #include "ui/theme/kit.h"
@@ -58,6 +64,8 @@ constexpr float COIN_SIZE = 48;
 constexpr float SOUND_BUTTON = Metrics::IconButtonSize;
 constexpr float ICON_TEXT = 56;
 constexpr float BADGE_TEXT = 30;
+// The auto-mode notice, under the pot.
+constexpr float AUTO_MODE_TOP = TOP_BAR_TOP + NAME_SIZE.y + Metrics::SmallGap / 2 + POT_SIZE.y + Metrics::SmallGap;
 // The top of a yard's pad, where the seat's die stands.
 constexpr float YARD_PAD_TOP = 0.12f;
 
@@ -188,10 +196,16 @@ void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engi
     for (std::size_t seat = 0; seat < seats.size(); ++seat)
         if (seats[seat]) registry.avatars[seat] = *seats[seat];
     BuildTurnControls(canvas, theme, registry, registry.uiControl);
-    DiceHistory& history = BuildDiceHistory(canvas, theme, resources, TOP_BAR_TOP + SOUND_BUTTON + Metrics::Gap);
+    // The history drops under the pot, between the top bar and the seats' cards.
+    DiceHistory& history = BuildDiceHistory(canvas, theme, resources, AUTO_MODE_TOP);
     BuildDiceHistoryButton(canvas, theme, history, {1, 1},
                            {-Metrics::ScreenMargin - SOUND_BUTTON - Metrics::Gap, -TOP_BAR_TOP});
     registry.diceHistory = history;
+    registry.autoMode = BuildAutoModeIndicator(canvas, theme, {0, -AUTO_MODE_TOP});
+    BuildWaitingForPlayers(canvas, theme, registry);
+    BuildMicrophoneButton(canvas, theme, registry);
+    // The chat button, the bubbles over the local pieces, the emotes panel and the received emotes.
+    BuildTableTalk(canvas, theme, resources, registry);
     // The effects over the board and the canvas, and the achievement toast's template.
     BuildGameEffects(*scene.Find(GameSceneNames::WORLD), canvas, theme, resources, registry);
     const ui::Theme* toastTheme = &theme;
@@ -200,6 +214,8 @@ void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engi
     };
     // The game's dialogs join the dialog queue of the run the first time a game scene loads.
     EnsureInGameDialogs(theme, resources);
+    EnsureChatDialog(theme);
+    TableTalkHooks::Install(registry.uiControl);
     InGameDialogHooks::Install(registry.uiControl);
     // The package listener that hands the host's or server's states to the board.
     registry.node().AddComponent<GamePlayCommunicationProxy>();

@@ -8,6 +8,9 @@
 #include "gameplay/board/board.h"
 #include "gameplay/board/heaven_dots.h"
 #include "gameplay/dialogs/in_game_dialog_hooks.h"
+#include "gameplay/effects/board_ring_turn.h"
+#include "gameplay/effects/power_up_acquire_anim.h"
+#include "gameplay/hud/text_self_flashing.h"
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
@@ -66,7 +69,8 @@ void GamePlayAssetsManager::GameOver() {
         }
 }
 
-// The seat whose turn it is shows its animated frame and its clock; the others show neither.
+// The seat whose turn it is shows its animated frame and its clock, the others show neither, and the turn
+// ring turns to it.
 void GamePlayAssetsManager::SetAvatarTurnColour(int color) {
     for (int seat = 0; seat < SEATS; ++seat) {
         ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(seat)].get();
@@ -74,6 +78,7 @@ void GamePlayAssetsManager::SetAvatarTurnColour(int color) {
         shown->showAnimatedFrame(seat == color);
         if (seat != color) shown->HideClock();
     }
+    if (BoardRingTurn* ring = ringTurn.get()) ring->RotateTo(color);
 }
 
 void GamePlayAssetsManager::resetAvatarClock(int slot) {
@@ -91,37 +96,67 @@ void GamePlayAssetsManager::RefreshHeavenDots() {
 
 std::array<int, GamePlayAssetsManager::POWERUP_IDS> GamePlayAssetsManager::CountPowerUps(
     const LudoBot::Ludo::GameState& gs, int seat) {
-    std::array<int, POWERUP_IDS> counter{};
-    for (int slot = 0; slot < LudoBot::Ludo::Domain::POWERUP_COUNT; ++slot) {
-        const int id = gs.Slot(seat, slot);
-        if (id >= static_cast<int>(LudoBot::Ludo::Domain::PowerUp::SkipMove) && id < POWERUP_IDS)
-            ++counter[static_cast<std::size_t>(id)];
-    }
-    return counter;
+    return ui::PlayerAvatar::CountPowerUps(gs, seat);
 }
 
+// Per seat: a power-up whose count rose flies to its avatar's slot, unless one is already on its way there;
+// otherwise the avatar shows the counts at once. A burst of three or more flights lands at once instead.
 void GamePlayAssetsManager::refreshAvatarsPowerups(const LudoBot::Ludo::GameState& gs) {
-    for (const auto& avatar : avatars)
-        if (ui::PlayerAvatar* shown = avatar.get(); shown && !shown->IsEmpty()) shown->showPowerUps(gs);
+    std::vector<PowerUpAcquireAnim*> started;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(seat)].get();
+        if (!shown || shown->IsEmpty()) continue;
+        const auto counter = CountPowerUps(gs, seat);
+        const auto gained = shown->getPowerUpHigherChanged(counter);
+        engine::Node* parent = canvas_ui.get();
+        if (!gained || !parent || !powerUpAcquireTemplate) {
+            shown->refreshPowerUps(counter);
+            continue;
+        }
+        const auto slot = static_cast<std::uint8_t>(seat);
+        if (AlreadyAnimatingPowerup(slot, gained->powerUp)) continue;
+        engine::Node* made = powerUpAcquireTemplate(*parent);
+        PowerUpAcquireAnim* flying = made ? made->GetComponent<PowerUpAcquireAnim>() : nullptr;
+        if (!flying) {
+            shown->refreshPowerUps(counter);
+            continue;
+        }
+        flying->Show(slot, gained->powerUp, gained->position, counter);
+        started.push_back(flying);
+    }
+    if (started.size() >= BURST_OF_FLIGHTS)
+        for (PowerUpAcquireAnim* flying : started) flying->Skip();
 }
 
-bool GamePlayAssetsManager::AlreadyAnimatingPowerup(std::uint8_t /*p*/,
-                                                    LudoBot::Ludo::Domain::PowerUp /*powerup*/) const {
+bool GamePlayAssetsManager::AlreadyAnimatingPowerup(std::uint8_t p, LudoBot::Ludo::Domain::PowerUp powerup) const {
+    const engine::Node* parent = canvas_ui.get();
+    if (!parent) return false;
+    for (const engine::Node* child : parent->Children())
+        if (const auto* flying = child->GetComponent<PowerUpAcquireAnim>(); flying && flying->IsAnimating(p, powerup))
+            return true;
     return false;
 }
 
+// Auto mode is on while its indicator's animation runs; the indicator's blinking notice follows it.
 bool GamePlayAssetsManager::IsAutoModeEnabled() const {
     const engine::Animator* indicator = autoMode.get();
-    return indicator && indicator->GetBool(AUTO_MODE_ENABLED);
+    return indicator && indicator->enabled();
 }
 
 void GamePlayAssetsManager::SetAutoMode(bool active, bool sendPackage) {
     engine::Animator* indicator = autoMode.get();
     if (!net::AppConnection::isConnected() || !indicator) return;
-    indicator->SetBool(AUTO_MODE_ENABLED, active);
+    indicator->SetEnabled(active);
+    if (auto* notice = indicator->node().GetComponentInChildren<TextSelfFlashing>(true)) {
+        if (active)
+            notice->Show();
+        else
+            notice->Hide();
+    }
     if (!sendPackage) return;
     net::AppConnection* connection = net::AppConnection::instance();
-    if (connection && connection->tcp_client)
+    // The offline host has no auto-play to switch: the package would only be refused as unknown there.
+    if (connection && connection->tcp_client && !connection->tcp_client->IsVirtualHostPlugged())
         connection->tcp_client->addToWriteBuffer(
             net::PackageFormatter::make(net::RequestFactory::AUTOPLAY,
                                         std::uint8_t{active ? std::uint8_t{1} : std::uint8_t{0}}),

@@ -77,8 +77,8 @@ public:
     static constexpr std::string_view CONTRAST = "_Contrast";
     static constexpr std::string_view SATURATION = "_Saturation";
     static constexpr std::string_view HUE = "_Hue";
-    // The auto-mode indicator's animator parameter.
-    static constexpr std::string_view AUTO_MODE_ENABLED = "enabled";
+    // This many power-up flights started by one state land at once instead.
+    static constexpr std::size_t BURST_OF_FLIGHTS = 3;
 
     // The registry of the active scene, found on its roots on first use and again once the cached one is gone.
     [[nodiscard]] static GamePlayAssetsManager* instance();
@@ -120,7 +120,7 @@ public:
     engine::Handle<engine::Node> soundIconAll, soundIconNoMusic, soundMute;
     engine::Handle<engine::Node> ForceStartButton;
     engine::Handle<engine::Label> ForceStartAmount;
-    engine::Handle<engine::Animator> autoMode;                             // "enabled" while auto mode is on
+    engine::Handle<engine::Animator> autoMode;                             // enabled while auto mode is on
     std::array<engine::Handle<engine::Node>, SEATS> fireDesks;             // the last seat's fire
     std::array<engine::Handle<engine::Node>, SEATS> winnerParticlesDesks;  // near-win particles
     engine::Handle<engine::Node> microphoneBtnHolder, chatBtnHolder;

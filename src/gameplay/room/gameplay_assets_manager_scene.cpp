@@ -10,6 +10,7 @@
 
 #include "gameplay/effects/pufff.h"
 #include "gameplay/effects/question_mark_explosion.h"
+#include "ui/dialogs/popup_text.h"
 
 namespace gameplay {
 
@@ -65,11 +66,14 @@ std::string GamePlayAssetsManager::TableNameText(bool offline, std::uint32_t ID,
         const char* key = PublicTableKey(buyin);
         return key ? texts.GetLocalizedValue(key) : std::string("n/a");
     }
-    return fmt::format("{0}#{1}", texts.GetLocalizedValue("dialog_create_private_option"), ID);
+    // Arabic comes back in display order, read from the right: the room's number goes to the left of the name.
+    const std::string name = texts.GetLocalizedValue("dialog_create_private_option");
+    return texts.IsArabic() ? fmt::format("{1}#{0}", name, ID) : fmt::format("{0}#{1}", name, ID);
 }
 
 void GamePlayAssetsManager::RefreshTableName(std::uint32_t ID, std::uint16_t buyin) {
-    if (engine::Label* label = tableName.get()) label->SetText(TableNameText(IsOfflineGame(), ID, buyin));
+    // The lookup has already put Arabic in display order; the label must draw it as it stands.
+    ui::popup_text::ShowFormatted(tableName, TableNameText(IsOfflineGame(), ID, buyin));
 }
 
 void GamePlayAssetsManager::RefreshTableBackground(std::uint16_t buyin) {

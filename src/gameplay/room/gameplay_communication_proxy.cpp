@@ -1,5 +1,7 @@
 #include "gameplay/room/gameplay_communication_proxy.h"
 
+#include "gameplay/dialogs/popup_chat.h"
+
 #include "core/data/data_loader.h"
 #include "core/game_utils.h"
 #include "core/localization/localization_manager.h"
@@ -12,10 +14,13 @@
 #include "engine/scene/scene_manager.h"
 #include "gameplay/board/board.h"
 #include "gameplay/controls/current_turn_ui_control.h"
+#include "gameplay/dialogs/popup_chat.h"
 #include "gameplay/dialogs/popup_game_over_offline.h"
 #include "gameplay/dialogs/popup_game_result.h"
+#include "gameplay/effects/power_up_anticipation.h"
 #include "gameplay/hud/dice_history.h"
 #include "gameplay/room/gameplay_assets_manager.h"
+#include "gameplay/voice/microphone_control.h"
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "ui/avatar/player_avatar.h"
@@ -23,8 +28,10 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_text.h"
 #include "ui/dialogs/popups.h"
 #include "ui/dice/die_view.h"
+#include "ui/menu/menu_controller.h"
 
 namespace gameplay {
 namespace {
@@ -33,6 +40,7 @@ constexpr std::string_view kLog = "GamePlayCommunicationProxy";
 using RF = net::RequestFactory;
 using Status = LudoLogicCodes::RoomStatus;
 using LudoBot::Ludo::PlayerType;
+using PowerUp = LudoBot::Ludo::Domain::PowerUp;
 
 template <typename Record>
 std::shared_ptr<Record> As(const net::PackagePtr& package) {
@@ -150,6 +158,7 @@ void GamePlayCommunicationProxy::HookUp() {
     net::AppConnection* app = net::AppConnection::instance();
     if (app == nullptr) return;
     if (net::AppConnection::RequireListenerHookAfterReconnection()) {
+        ui::MenuController::loadedGameplayScene = true;
         FillHandlerTable();
         net::KelmTCPClient& client = *app->tcp_client;
         client.addListener(this);
@@ -286,6 +295,19 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
     on(RF::NICKNAME, [](const net::PackagePtr& p) {
         if (auto nick = As<net::KelmNicknameDTO>(p)) engine::Log::Info(kLog, "... nickname changed {}", nick->nickname);
     });
+    on(RF::EXPERIENCE, [](const net::PackagePtr& p) {
+        auto experience = As<net::KelmExperiencePowerupDTO>(p);
+        if (!experience) return;
+        if (experience->turn >= GamePlayAssetsManager::SEATS) {
+            engine::Log::Warning(kLog, "experience for seat {0}, which no table has: ignored", experience->turn);
+            return;
+        }
+        GamePlayAssetsManager* assets = Assets();
+        if (PowerUpAnticipation* announce = assets != nullptr ? assets->powerupAnticipation.get() : nullptr) {
+            announce->ShowPowerup(experience->turn,
+                                  LudoBot::Ludo::PowerUpAction(std::nullopt, PowerUp::Experience, 0, 0));
+        }
+    });
     on(RF::FORCE_TO_START, [this](const net::PackagePtr& p) {
         auto votes = As<net::KelmForceStartDTO>(p);
         if (!votes) return;
@@ -312,7 +334,9 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
         if (auto existing = As<net::KelmPellicsBasicRoomInfoDTO>(p)) ExistingRoom(*existing);
     });
     for (std::uint8_t quiet : {RF::REFRESH_PLAYER_DATA_FROM_CACHE, RF::WILD_DICE_HOLD_COUNTERS, RF::TICKETS_WON_IN_GAME,
-                               RF::POKE_PLAYER, RF::PLAYER_PROFILE_UINT, RF::PLAYER_PROFILE_BYTE, RF::FOLLOW_LISTS}) {
+                               RF::POKE_PLAYER, RF::PLAYER_PROFILE_UINT, RF::PLAYER_PROFILE_BYTE, RF::FOLLOW_LISTS,
+                               // the lobby's last question, answered after the game scene took over
+                               RF::ROOM_AVAILABILITY}) {
         on(quiet, [](const net::PackagePtr&) {});
     }
     on(RF::PLAYER_DECISION_REJECTED, [this](const net::PackagePtr& p) {
@@ -420,8 +444,10 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
             ShowNotEnoughCoins(result->powerup);
         }
     });
-    on(RF::PLAYER_MICROPHONE_OPUS, [](const net::PackagePtr&) {
-        // Voice chat is not part of this scene yet; its frames are dropped here.
+    on(RF::PLAYER_MICROPHONE_OPUS, [](const net::PackagePtr& p) {
+        auto voice = As<net::KelmPlayerMicrophoneDTO>(p);
+        if (MicrophoneControl* microphone = MicrophoneControl::instance(); voice && microphone)
+            microphone->responsePlayerMicrophone(*voice);
     });
     on(RF::DIE_STREAK, [](const net::PackagePtr& p) {
         if (auto streak = As<net::KelmDieStreakDTO>(p)) {
@@ -457,6 +483,16 @@ void GamePlayCommunicationProxy::NewGameStateReceived(const std::shared_ptr<net:
         return;
     }
     lastGameState = state;
+    // Every roll is counted as it arrives, so that a roll whose state is replaced by a later one in the same
+    // frame still reaches the board as a new die value.
+    const int acting = state.ActingPlayer;
+    if (state.RoomStatus == Status::MOVE_PIECE && acting >= 0 && acting < 4) {
+        const auto a = static_cast<std::size_t>(acting);
+        stateDice[a] = static_cast<std::uint8_t>(state.DieValue[a] + diceShift[a]);
+        diceShift[a] = diceShift[a] < 204 ? static_cast<std::uint8_t>(diceShift[a] + 6) : std::uint8_t{0};
+        engine::Log::Info(kLog, "... shifting die to player {0}, new die: {1}({2})", acting, stateDice[a],
+                          stateDice[a] % 6);
+    }
     _newGameStateAvailable = record;
     engine::Log::Info(kLog, "new GameState available, counter:{0}... ActingPlayer:{1}", state.Counter,
                       state.ActingPlayer);
@@ -485,13 +521,6 @@ void GamePlayCommunicationProxy::processNewGameState() {
         controls->HideAllUI(true);
     }
 
-    if (state.RoomStatus == Status::MOVE_PIECE && actingInRange) {
-        const auto a = static_cast<std::size_t>(acting);
-        stateDice[a] = static_cast<std::uint8_t>(state.DieValue[a] + diceShift[a]);
-        diceShift[a] = diceShift[a] < 204 ? static_cast<std::uint8_t>(diceShift[a] + 6) : std::uint8_t{0};
-        engine::Log::Info(kLog, "... shifting die to player {0}, new die: {1}({2})", acting, stateDice[a],
-                          stateDice[a] % 6);
-    }
     for (std::size_t seat = 0; seat < 4; ++seat) state.DieValue[seat] = stateDice[seat];
     engine::Log::Info(kLog, "New state received... status:{0}, ActingPlayer:{1}", ::RoomStatusName(state.RoomStatus),
                       acting);
@@ -520,8 +549,8 @@ int GamePlayCommunicationProxy::TakenSeats() const {
 void GamePlayCommunicationProxy::ShowWaitingText(int taken, int total) {
     GamePlayAssetsManager* assets = Assets();
     if (assets == nullptr || !assets->waitingForOthers) return;
-    assets->waitingForOthers->SetText(core::LocalizationManager::instance().GetLocalizedValue(
-        "gamemessage_waiting_players", std::to_string(taken), std::to_string(total)));
+    ui::popup_text::ShowFilled(assets->waitingForOthers, "gamemessage_waiting_players", std::to_string(taken),
+                               std::to_string(total));
 }
 
 void GamePlayCommunicationProxy::ShowForceStartLabel(int total) {
@@ -572,7 +601,10 @@ void GamePlayCommunicationProxy::JoinRoomGranted(const std::shared_ptr<net::Kelm
 }
 
 void GamePlayCommunicationProxy::RefreshAvatarsSlots(const net::KelmPellicsRoomInfoDTO& room) {
-    core::DataLoader::player().SlotIndex = room.slot < 4 ? room.slot : std::uint8_t{0};
+    if (room.slot < GamePlayAssetsManager::SEATS)
+        core::DataLoader::player().SlotIndex = room.slot;
+    else
+        engine::Log::Warning(kLog, "the room gives the local player seat {0}, which no table has: ignored", room.slot);
     for (std::size_t seat = 0; seat < room.slots.size(); ++seat) {
         makeSlotVisible(static_cast<std::uint8_t>(seat), room.slots[seat]);
     }
@@ -779,11 +811,17 @@ void GamePlayCommunicationProxy::OnPlayAgain() {
 }
 
 void GamePlayCommunicationProxy::ShowChatPopup() {
-    // The chat dialog belongs to the online menus, which come later; the warning is still asked once.
+    // The warning is asked once per visit of the game scene.
     if (!Connected() || CurrentRoomId() == 0) return;
-    if (chat_disclaimer) return;
+    if (chat_disclaimer) {
+        PopupChat::show();
+        return;
+    }
     ui::PopupGenericConfirm::show("chat_warning_title", "chat_warning", "dialog_yes_option", "dialog_cancel_option",
-                                  [this] { chat_disclaimer = true; });
+                                  [this] {
+                                      chat_disclaimer = true;
+                                      PopupChat::show();
+                                  });
 }
 
 void GamePlayCommunicationProxy::BackToMainMenu() {

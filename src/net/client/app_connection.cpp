@@ -3,6 +3,7 @@
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
 #include "core/game_utils.h"
+#include "core/login/platform_manager.h"
 #include "core/prefs/user.h"
 #include "core/startup/app_systems.h"
 #include "engine/core/log.h"
@@ -58,9 +59,21 @@ void AppConnection::createInstance(AppConnection* app) {
     }
     engine::SceneManager::Current().DontDestroyOnLoad(app->node());
     if (!app->httpManager) app->httpManager = std::make_unique<HttpManager>(*app);
-    // No game-services log-in runs on this platform, so the start-up request goes at once; nor is there a
-    // platform profile picture to upload.
-    app->httpManager->GetStartupRequest()->send();
+    // The start-up component makes the registry first; without it there is no log-in to wait for.
+    core::PlatformManager* platform =
+        core::AppSystems::initialized() ? core::AppSystems::instance().platform() : nullptr;
+    if (platform != nullptr && platform->authenticating) {
+        // Every end of the log-in sends the request again.
+        app->_platformLogInSubscription = platform->onAuthenticationComplete.Connect([app] {
+            if (app->httpManager) app->httpManager->GetStartupRequest()->send();
+        });
+    } else {
+        app->httpManager->GetStartupRequest()->send();
+    }
+    if (platform != nullptr && platform->profilePicture)
+        OnProfilePictureReady();
+    else if (platform != nullptr)
+        app->_platformPictureSubscription = platform->onNewProfilePictureAvailable.Connect(&OnProfilePictureReady);
 }
 
 void AppConnection::Awake() { createInstance(this); }
@@ -207,8 +220,15 @@ void AppConnection::OnSpriteLoaded(std::optional<engine::Sprite> sprite, std::ve
 }
 
 void AppConnection::OnProfilePictureReady() {
-    // The platform's log-in service, which would hold the picture, does not exist on this platform.
-    engine::Log::Info(kLog, "OnProfilePictureReady: jpeg is empty");
+    core::PlatformManager* platform =
+        core::AppSystems::initialized() ? core::AppSystems::instance().platform() : nullptr;
+    if (platform == nullptr) return;
+    AppConnection* app = _instance.get();
+    if (platform->jpeg.empty())
+        engine::Log::Info(kLog, "OnProfilePictureReady: jpeg is empty");
+    else if (app != nullptr && app->httpManager)
+        app->httpManager->GetAvatarRequest()->send(core::GameUtils::Base64Encode(platform->jpeg));
+    platform->ClearPicture();
 }
 
 // ---------------------------------------------------------------- developer replay

@@ -98,6 +98,9 @@ private:
     bool _requireListenerHook = false;
     engine::Connection _connectedSubscription;
     engine::Connection _lostSubscription;
+    // The game-services log-in: its end sends the start-up request, and its new pictures become the avatar.
+    engine::Connection _platformLogInSubscription;
+    engine::Connection _platformPictureSubscription;
 };
 
 }  // namespace net

@@ -137,16 +137,8 @@ void VirtualHost::onPlayerDecision(IRequest& request) {
     const auto* decision = As<Request3Byte>(request);
     if (decision == nullptr) return;
     const int d = decision->byteValue;
-    const auto status = ludoLogic.CurrentRoomStatus();
-
-    if (d == static_cast<int>(Decision::MOVE) && status != RoomStatus::MOVE_PIECE) {
-        reject(RequestFactory::DECISION_REJECTED_REASON_3_NO_DIE_ROLLED);
-        return;
-    }
-    const bool powerUp =
-        d >= static_cast<int>(Decision::POWERUP_VIP) && d <= static_cast<int>(Decision::POWERUP_KAMIKAZE);
-    if (powerUp && status != RoomStatus::FRESH_TURN_DECISION) {
-        reject(RequestFactory::DECISION_REJECTED_REASON_2_NOT_FRESH_TURN);
+    if (const std::uint8_t refusal = room_packages::DecisionRefusal(ludoLogic.CurrentRoomStatus(), d)) {
+        reject(refusal);
         return;
     }
     // Whatever the bytes say, the rules engine decides what they may do. What it refuses changes nothing, not
@@ -155,15 +147,14 @@ void VirtualHost::onPlayerDecision(IRequest& request) {
                                     static_cast<PieceDecision>(decision->byteValue2), decision->byteValue3);
     if (!tickAndBroadcast()) return;
     seconds_counter = 0;
-    if (d >= static_cast<int>(Decision::POWERUP_FIREBALL) && d <= static_cast<int>(Decision::POWERUP_KAMIKAZE)) {
+    if (room_packages::IsEffectPowerUp(d)) {
         ai_action_cycle_secs = AI_CYCLE_AFTER_POWERUP;  // time to watch the effect
     }
 }
 
 void VirtualHost::onRollTheDie(IRequest& /*request*/) {
-    const auto status = ludoLogic.CurrentRoomStatus();
-    if (status != RoomStatus::FRESH_TURN_DECISION && status != RoomStatus::ROLL_AGAIN) {
-        reject(RequestFactory::DECISION_REJECTED_REASON_2_NOT_FRESH_TURN);
+    if (const std::uint8_t refusal = room_packages::RollRefusal(ludoLogic.CurrentRoomStatus())) {
+        reject(refusal);
         return;
     }
     ludoLogic.ProcessPlayerDecision(actingSeat(), Decision::ROLL_DIE, PieceDecision::NONE, 0);
@@ -181,7 +172,7 @@ void VirtualHost::onCreateRoom(IRequest& /*request*/) {
     addToWriteBuffer(roomInformation(RequestFactory::ENTER_ROOM_GRANTED), false);
 }
 
-void VirtualHost::onDiceHistory(IRequest& /*request*/) { addToWriteBuffer(diceHistoryPackage(), false); }
+void VirtualHost::onDiceHistory(IRequest& /*request*/) { addToWriteBuffer(dice.HistoryPackage(), false); }
 
 void VirtualHost::reject(std::uint8_t reason) {
     const auto status = static_cast<std::uint8_t>(ludoLogic.CurrentRoomStatus());

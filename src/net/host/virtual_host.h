@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "net/host/room_packages.h"
 #include "net/wire/bytes.h"
 #include "net/wire/request.h"
 #include "net/wire/request_factory.h"
@@ -50,9 +51,9 @@ public:
     static constexpr std::uint32_t AI_CYCLE_LIMIT = 2;
     // The bot pause after a person's fireball, die-number, teleport or kamikaze.
     static constexpr std::uint32_t AI_CYCLE_AFTER_POWERUP = 5;
-    static constexpr std::uint8_t NO_DIE = 255;
-    static constexpr std::uint8_t RANK_NOT_IN_GAME = 99;
-    static constexpr std::size_t MAX_SEAT_TEXT = 255;
+    static constexpr std::uint8_t NO_DIE = room_packages::NO_DIE;
+    static constexpr std::uint8_t RANK_NOT_IN_GAME = room_packages::RANK_NOT_IN_GAME;
+    static constexpr std::size_t MAX_SEAT_TEXT = room_packages::MAX_SEAT_TEXT;
     static constexpr double OFFLINE_COINS = 1000.0;
     static constexpr int RECORDS_ROTATED = 5;
     static constexpr int MAX_CAPTURES = 100;
@@ -122,7 +123,6 @@ private:
     void addToWriteBuffer(Bytes package, bool duplicatePackageBytes);
     [[nodiscard]] Bytes roomInformation(std::uint8_t type) const;
     [[nodiscard]] std::string seatText(int seat) const;
-    [[nodiscard]] Bytes diceHistoryPackage() const;
     [[nodiscard]] Bytes gameStatePackage() const;
 
     // Records.
@@ -138,8 +138,6 @@ private:
     std::array<Handler, RequestFactory::MAX_REQUEST_TYPE> responseCases{};
     std::vector<std::uint8_t> outgoing;                       // under outgoingLock
     std::chrono::steady_clock::time_point lastTimeProcessed;  // board-time steps run on steady time
-    std::uint8_t _lastDie = NO_DIE;
-    std::uint16_t _sameDieInARow = 0;
     std::uint32_t ai_action_cycle_secs = AI_CYCLE_LIMIT;
     std::uint32_t seconds_counter = 0;
     LudoLogic ludoLogic;
@@ -157,7 +155,7 @@ private:
     LudoBot::Ludo::Randomness _rng;
     std::uint8_t playersAmountIncludingBOTS = 0;
     std::uint8_t connectedRealPlayersAmount = 0;
-    std::array<std::uint16_t, 6> diceCounter{};
+    room_packages::DieTally dice;  // the dice counted in this game and the current streak
     std::vector<std::string> logs;
     std::uint16_t _saveStateCounter = 0;
 

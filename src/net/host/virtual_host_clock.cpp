@@ -118,9 +118,7 @@ void VirtualHost::startNewGame() {
                                             static_cast<std::uint8_t>(SECS_MAX_STARTING_NEW_GAME)),
                      false);
     rankPosition.fill(0);
-    diceCounter.fill(0);
-    _sameDieInARow = 0;
-    _lastDie = NO_DIE;
+    dice.Clear();
     ludoLogic.PrepareForStartingNewGame();
 }
 
@@ -139,7 +137,7 @@ void VirtualHost::onGameStart() {
     addToWriteBuffer(std::move(block), false);
     seconds_counter = 0;
     tickAndBroadcast();
-    addToWriteBuffer(diceHistoryPackage(), false);
+    addToWriteBuffer(dice.HistoryPackage(), false);
 }
 
 void VirtualHost::turnStep() {
@@ -205,11 +203,7 @@ bool VirtualHost::broadcastNewGameState() {
     Bytes block;
     if (state.RoomStatus == RoomStatus::MOVE_PIECE) {
         const auto face = static_cast<std::uint8_t>(state.DieValue[static_cast<std::size_t>(actingSeat())] % SIX);
-        ++diceCounter[face];
-        _sameDieInARow = face == _lastDie ? static_cast<std::uint16_t>(_sameDieInARow + 1) : std::uint16_t{1};
-        _lastDie = face;
-        host_bytes::Append(block, diceHistoryPackage());
-        host_bytes::Append(block, PackageFormatter::make(RequestFactory::DIE_STREAK, _lastDie, _sameDieInARow));
+        host_bytes::Append(block, dice.Count(face));
     }
     calculatePlayersPositions();
     gameStateCounter = state.Counter;
@@ -219,34 +213,22 @@ bool VirtualHost::broadcastNewGameState() {
 }
 
 void VirtualHost::calculatePlayersPositions() {
-    std::array<int, PLAYERS_COUNT> order{};
-    std::size_t used = 0;
-    for (int seat = 0; seat < PLAYERS_COUNT; ++seat)
-        if (isUsed(seat)) order[used++] = seat;
-    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(used),
-                     [this](int a, int b) { return ludoLogic.GetPlayerProgress(a) > ludoLogic.GetPlayerProgress(b); });
-    rankPosition.fill(RANK_NOT_IN_GAME);
-    for (std::size_t rank = 0; rank < used; ++rank)
-        rankPosition[static_cast<std::size_t>(order[rank])] = static_cast<std::uint8_t>(rank);
-    if (used > 0) winnerSlot = static_cast<std::uint8_t>(order[0]);
+    winnerSlot = room_packages::RankSeats(
+        ludoLogic, [this](int seat) { return isUsed(seat); }, rankPosition, winnerSlot);
 }
 
 void VirtualHost::notifyGameOver() {
     Bytes block = PackageFormatter::make(RequestFactory::PLAYER_PROFILE_DOUBLE,
                                          std::uint8_t{RequestFactory::PLAYER_PROFILE_CURRENT_COINS}, OFFLINE_COINS);
     const auto& config = ludoLogic.GetConfiguration();
-    Bytes payload;
-    payload.reserve(24);
-    payload.push_back(config.GameType != LudoBot::Ludo::GameType::FREE_FOR_ALL_2_TO_WIN ? 4 : 2);
-    payload.push_back(totalPlayersBuyIn);
-    host_bytes::AppendU16(payload, config.BuyIn);
-    host_bytes::AppendU16(payload, 0);
-    payload.push_back(static_cast<std::uint8_t>(actingSeat()));
-    payload.push_back(winnerSlot);
-    host_bytes::AppendU32(payload, 0);  // pot
-    payload.insert(payload.end(), rankPosition.begin(), rankPosition.end());
-    for (int seat = 0; seat < PLAYERS_COUNT; ++seat) host_bytes::AppendU16(payload, 0);
-    host_bytes::Append(block, PackageFormatter::make(RequestFactory::GAMEOVER, payload, false));
+    RequestGameOverFields info;
+    info.mode = room_packages::ModeOf(config.GameType);
+    info.totalPlayersBuyIn = totalPlayersBuyIn;
+    info.buyin = config.BuyIn;
+    info.slot = static_cast<std::uint8_t>(actingSeat());
+    info.winnerSlot = winnerSlot;
+    info.position = rankPosition;
+    host_bytes::Append(block, room_packages::GameOver(info));
     addToWriteBuffer(std::move(block), false);
     justFinished = true;
 }
@@ -259,38 +241,19 @@ std::string VirtualHost::seatText(int seat) const {
     const bool person = type == PlayerType::CONNECTED;
     const auto index = static_cast<std::size_t>(seat);
     const std::string player = person ? fmt::format("LocalPlayer{0}", seat) : fmt::format("PPP_{0}", seat);
-    const std::string text = fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", static_cast<int>(type), player, "GB",
-                                         person ? playerNames[index] : cpuNames[index], 0, 0);
-    return host_bytes::CutAtCharacterEnd(text, MAX_SEAT_TEXT);
+    return room_packages::SeatText(type, player, "GB", person ? playerNames[index] : cpuNames[index]);
 }
 
 Bytes VirtualHost::roomInformation(std::uint8_t type) const {
-    const auto& state = ludoLogic.GameState();
-    Bytes payload;
-    payload.reserve(60 + 4 * (MAX_SEAT_TEXT + 1));
-    host_bytes::AppendU32(payload, id);
-    payload.push_back(static_cast<std::uint8_t>(actingSeat()));
-    payload.push_back(static_cast<std::uint8_t>(state.RoomStatus));
-    host_bytes::AppendU16(payload, conf.BuyIn);
-    payload.push_back(0);  // not public
-    host_bytes::AppendU32(payload, rules);
-    host_bytes::AppendU32(payload, 0);  // pot
-    payload.push_back(totalPlayersBuyIn);
-    const auto packed = state.ToArray();
-    payload.insert(payload.end(), packed.begin(), packed.end());
-    for (int seat = 0; seat < PLAYERS_COUNT; ++seat) {
-        const std::string text = seatText(seat);
-        payload.push_back(static_cast<std::uint8_t>(text.size()));
-        payload.insert(payload.end(), text.begin(), text.end());
-    }
-    return PackageFormatter::make(type, payload, true);
-}
-
-Bytes VirtualHost::diceHistoryPackage() const {
-    Bytes payload;
-    payload.reserve(12);
-    for (const auto count : diceCounter) host_bytes::AppendU16(payload, count);
-    return PackageFormatter::make(RequestFactory::DICE_HISTORY, payload, false);
+    room_packages::RoomHeader header;
+    header.id = id;
+    header.slot = static_cast<std::uint8_t>(actingSeat());
+    header.buyin = conf.BuyIn;
+    header.rules = rules;
+    header.totalPlayersBuyIn = totalPlayersBuyIn;
+    std::array<std::string, 4> texts;
+    for (int seat = 0; seat < PLAYERS_COUNT; ++seat) texts[static_cast<std::size_t>(seat)] = seatText(seat);
+    return room_packages::RoomInformation(type, header, ludoLogic.GameState(), texts);
 }
 
 // A fixed 42-byte payload: the client's table reads game states without a size field.

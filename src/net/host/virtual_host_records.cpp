@@ -196,7 +196,7 @@ std::string VirtualHost::getInfoAsJson(bool includeLogs) {
     out += ",\"pieces\":" + JsonNumbers(state.Pieces) + ",\"dice\":" + JsonNumbers(state.DieValue);
     out += ",\"question_marks\":" + JsonNumbers(state.QuestionMarks) + ",\"powerups\":" + JsonNumbers(state.PowerUps);
     out += ",\"purchases\":" + JsonNumbers(state.AllowBuyPowerUp) + "}";
-    out += ",\"dice_counter\":" + JsonNumbers(diceCounter);
+    out += ",\"dice_counter\":" + JsonNumbers(dice.counts);
     if (includeLogs) {
         out += ",\"logs\":[";
         for (std::size_t i = 0; i < logs.size(); ++i) {

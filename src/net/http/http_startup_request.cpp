@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "core/ads/ads_manager.h"
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
+#include "core/notify/game_analytics.h"
 #include "core/prefs/game_configuration.h"
 #include "core/prefs/user.h"
 #include "core/startup/app_systems.h"
@@ -73,8 +75,12 @@ bool HttpStartupRequest::ApplyValue(const std::string& key, const std::string& v
         }
         core::User::Data::Port = *port;
     } else if (key == "uid") {
-        // The analytics and rewarded-video services take the id too once they exist; this build has neither.
         manager.uid = value;
+        // The analytics and rewarded-video services know the player by the same id.
+        if (core::AppSystems::initialized()) {
+            if (core::GameAnalytics* analytics = core::AppSystems::instance().analytics()) analytics->SetUserId(value);
+            if (core::AdsManager* ads = core::AppSystems::instance().ads()) ads->SetUserID(value);
+        }
     } else if (key == "now") {
         core::User::Data::StartupTime = value;
     } else if (key == "asize") {
@@ -151,7 +157,8 @@ void HttpStartupRequest::OnResponse(core::WebResult) {
 }
 
 void HttpStartupRequest::startupReplyVerified(const std::string& token) {
-    // The analytics "login" event belongs to a service this build does not have yet.
+    if (core::AppSystems::initialized())
+        if (core::GameAnalytics* analytics = core::AppSystems::instance().analytics()) analytics->LogLogin();
     engine::Log::Info(LOG_SOURCE, "<color=green>start-up reply verified</color>, token {0}", MaskSecret(token));
     core::DeviceData& device = core::DataLoader::device();
     if (!device.oldID.empty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the seat avatars ask of parts of the game that sit on a higher floor or come later: the voice chat of
-// the game scene, the public-profile and shop dialogs, and the flying icon that brings a new power-up to its
-// slot. Each is an optional function that its owner installs (and empties when it goes); the avatars check
-// each before calling and do without what is missing. Main thread only.
+// the game scene and the public-profile and shop dialogs. Each is an optional function that its owner installs
+// (and empties when it goes); the avatars check each before calling and do without what is missing. Main
+// thread only.
 
 #include <array>
 #include <functional>
@@ -36,11 +36,6 @@ struct AvatarServices {
     static inline std::function<void(const std::string& id)> showProfile;
     // The coins shop.
     static inline std::function<void()> showShop;
-    // A power-up the seat gained: true when something takes it from here (a flying icon that ends by calling
-    // `refreshPowerUps` with `counter`), false to show the counts at once.
-    static inline std::function<bool(PlayerAvatar& avatar, const PowerUpSlotTarget& gained,
-                                     const PowerUpCounter& counter)>
-        powerUpAcquired;
 
     // Empties every hook (tests, and a scene that goes).
     static void Reset() {
@@ -48,7 +43,6 @@ struct AvatarServices {
         toggleMuteRemoteMic = {};
         showProfile = {};
         showShop = {};
-        powerUpAcquired = {};
     }
 };
 

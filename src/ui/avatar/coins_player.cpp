@@ -1,5 +1,8 @@
 #include "ui/avatar/coins_player.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/data/data_loader.h"
 #include "engine/scene/node.h"
 #include "net/client/app_connection.h"
@@ -24,7 +27,9 @@ void CoinsPlayer::setVisible(bool visible) { node().SetActive(visible); }
 
 void CoinsPlayer::setValue(std::int64_t value) {
     _value = value;
-    if (CounterText* counter = amount.get()) counter->setAmount(static_cast<int>(value), CountUpSoundType::COINS, 0);
+    // The counter counts in int: a larger balance shows as the largest it can count, never as a negative one.
+    const auto shown = static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+    if (CounterText* counter = amount.get()) counter->setAmount(shown, CountUpSoundType::COINS, 0);
 }
 
 void CoinsPlayer::connectToData() {

@@ -105,8 +105,6 @@ public:
     // The first power-up (by id) whose count rose above what its slot shows, with its slot's position.
     [[nodiscard]] std::optional<PowerUpSlotTarget> getPowerUpHigherChanged(
         const PowerUpCounter& uiPowerupCounter) const;
-    // The seat's power-ups of `gs`: a gained one first goes to the acquire hook, else the icons follow at once.
-    void showPowerUps(const LudoBot::Ludo::GameState& gs);
 
     // ---- the rest
     // Someone followed the local player.

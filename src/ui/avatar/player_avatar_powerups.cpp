@@ -97,13 +97,6 @@ std::optional<PowerUpSlotTarget> PlayerAvatar::getPowerUpHigherChanged(const Pow
     return std::nullopt;
 }
 
-void PlayerAvatar::showPowerUps(const LudoBot::Ludo::GameState& gs) {
-    const PowerUpCounter counter = CountPowerUps(gs, _slot);
-    if (const auto gained = getPowerUpHigherChanged(counter))
-        if (AvatarServices::powerUpAcquired && AvatarServices::powerUpAcquired(*this, *gained, counter)) return;
-    refreshPowerUps(counter);
-}
-
 // The slot's middle, from the screen (where the interface's world space lies) to canvas units from the
 // middle of the root canvas, where an anchored position of the canvas's children is measured from.
 glm::vec2 PlayerAvatar::CanvasPosition(const engine::Image& slot) const {

@@ -3,14 +3,15 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/dialogs/popup_text.h"
+#include "ui/theme/screen_shape.h"
 
 namespace ui {
 
 bool PopupFit::IsLandscape(const engine::Node& node) {
     const engine::Canvas* canvas = engine::Canvas::RootOf(node);
     if (canvas == nullptr) return false;
-    const glm::vec2 pixels = canvas->pixelSize();
-    return pixels.y > 0 && pixels.x / pixels.y > LANDSCAPE_ASPECT;
+    return ui::IsLandscape(canvas->pixelSize());
 }
 
 void PopupFit::Fit() {
@@ -54,6 +55,19 @@ void CaptionPress::Lower(bool lowered) {
     auto& box = engine::RectTransform::Of(node());
     const glm::vec2 at = box.anchoredPosition();
     box.SetAnchoredPosition({at.x, at.y + (lowered ? -travel : travel)});
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void PopupFixedText::Fill() {
+    if (!label) label = node().GetComponent<engine::Label>();
+    const std::string& language = core::LocalizationManager::instance().languageCode();
+    if (!label || key.empty() || (_filled && _language == language)) return;
+    popup_text::ShowKey(label, key);
+    _language = language;
+    _filled = true;
 }
 
 }  // namespace ui

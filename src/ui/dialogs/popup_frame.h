@@ -1,8 +1,9 @@
 #pragma once
 // Small parts of every dialog's frame that the builders attach: the fit of the window to the screen's
-// orientation, the veil whose opacity the slide animations drive, the shadow under a caption, and a button's
-// caption riding down with the face of its pressed picture.
+// orientation, the veil whose opacity the slide animations drive, the shadow under a caption, a button's
+// caption riding down with the face of its pressed picture, and the fixed texts of titles and buttons.
 
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -22,19 +23,17 @@ class Node;
 
 namespace ui {
 
-// Fits a dialog's window to the screen it is on: in portrait the window has `portraitSize`; in landscape (a
-// screen wider than LANDSCAPE_ASPECT) it has `landscapeSize` and its parent, the stage it slides on, is scaled by
+// Fits a dialog's window to the screen it is on: in portrait the window has `portraitSize`; in landscape (see
+// ui::IsLandscape) it has `landscapeSize` and its parent, the stage it slides on, is scaled by
 // `landscapeScale`, since a landscape canvas keeps the portrait's height in fewer pixels. Checked every frame, so a
 // turned or resized window takes effect at once.
 class PopupFit final : public engine::Component {
 public:
-    static constexpr float LANDSCAPE_ASPECT = 1.1f;
-
     glm::vec2 portraitSize{0};
     glm::vec2 landscapeSize{0};
     float landscapeScale = 1;
 
-    // The root canvas over `node` is wider than LANDSCAPE_ASPECT.
+    // The root canvas over `node` has a landscape shape.
     [[nodiscard]] static bool IsLandscape(const engine::Node& node);
     void Fit();
 
@@ -79,6 +78,26 @@ private:
     void Lower(bool lowered);
 
     bool _lowered = false;
+};
+
+// A dialog's fixed text (a title, a button's caption): the text of `key`, put in when the dialog shows and
+// looked up again whenever it shows in another language. The dialogs live for the whole run, so a text taken
+// once when they were built would keep the language of that moment.
+class PopupFixedText final : public engine::Component {
+public:
+    std::string key;
+    // The label on the same node when not set.
+    engine::Handle<engine::Label> label;
+
+    // Puts the text in now, unless it is there already in the current language.
+    void Fill();
+
+protected:
+    void OnEnable() override { Fill(); }
+
+private:
+    std::string _language;
+    bool _filled = false;
 };
 
 }  // namespace ui

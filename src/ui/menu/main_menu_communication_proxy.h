@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
 
     using Seats = std::array<std::uint8_t, 4>;
 
+    // When set, the next offline game's host and rules take this seed, and the value moves on by one for the
+    // game after it, so that a run of offline games can be played again exactly. Unset: seeds from the clock.
+    static inline std::optional<std::uint64_t> nextOfflineSeed;
+
     // The menu's listener, set when it starts; null when there is none.
     [[nodiscard]] static MainMenuCommunicationProxy* instance() { return _instance.get(); }
 
@@ -49,6 +54,9 @@ public:
     // ---- the ways into a game (bound to the menu's buttons and the set-up dialogs' callbacks)
     // Public matchmaking at lobby table `index`.
     void EnterBuildingClick(int index);
+    // The private-room button: opens the private-room dialog with OnCreateGame as its result, or, without a
+    // connection to the game server, says so instead.
+    void ShowCreateGameDialog();
     // The private-room dialog closed with a room that can be joined (players waiting) or created (none).
     void OnCreateGame(std::uint8_t totalPlayers, std::uint32_t code, std::uint8_t mode, std::uint16_t buyin);
     // Opens the offline set-up, unless ten offline games have been played without the server since.
@@ -130,6 +138,8 @@ private:
 
     bool _loadingStartupRequest = false;
     int _tryingToJoinTableIndex = 0;
+    // The table buy-in (without the multiplier) of the last public or private join, for the coins it lacks.
+    int _tryingToJoinBuyIn = 0;
     std::uint32_t _secondsLeftToWeekendTable = SECONDS_NOT_RECEIVED;
     Calendar _secondsLeftToWeekendTableReceived{};
     bool _weekendTableOpen = false;

@@ -12,6 +12,7 @@
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "rules/configuration.h"
+#include "ui/dialogs/popup_create_game.h"
 #include "ui/dialogs/popup_local_game.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
 #include "ui/menu/main_menu_communication_proxy.h"
@@ -27,9 +28,9 @@ using LudoBot::Ludo::PlayerType;
 using net::AppConnection;
 
 constexpr std::string_view kLog = "MainMenuCommunicationProxy";
-// The marimba note that seals an offline set-up: its pitch step and volume.
-constexpr float OFFLINE_NOTE_PITCH = 5;
-constexpr float OFFLINE_NOTE_VOLUME = 1;
+// The marimba note that opens the private room and seals an offline set-up: its pitch step and volume.
+constexpr float MARIMBA_NOTE_PITCH = 5;
+constexpr float MARIMBA_NOTE_VOLUME = 1;
 
 // Two pieces to win is the only game type that plays a room of mode 2.
 std::uint8_t RoomMode(GameType type) { return type != GameType::FREE_FOR_ALL_2_TO_WIN ? 4 : 2; }
@@ -63,6 +64,7 @@ void MainMenuCommunicationProxy::EnterBuildingClick(int index) {
         return;
     }
     _tryingToJoinTableIndex = index;
+    _tryingToJoinBuyIn = TableBuyIn(index).value_or(0);
     if (!AppConnection::isConnected()) {
         menu_dialogs::UnableToConnect();
         return;
@@ -79,6 +81,19 @@ void MainMenuCommunicationProxy::EnterBuildingClick(int index) {
     engine::Log::Info(kLog, "find a room... ");
 }
 
+void MainMenuCommunicationProxy::ShowCreateGameDialog() {
+    if (!AppConnection::isConnected()) {
+        menu_dialogs::UnableToConnect();
+        return;
+    }
+    PopupCreateGame::show([self = engine::Handle<MainMenuCommunicationProxy>(this)](
+                              std::uint8_t totalPlayers, std::uint32_t code, std::uint8_t mode, std::uint16_t buyin) {
+        if (self) self->OnCreateGame(totalPlayers, code, mode, buyin);
+    });
+    if (core::SoundManager* sound = core::SoundManager::instance())
+        sound->play(core::SoundEvents::SOUND_MARIMBA_NOTE, MARIMBA_NOTE_PITCH, MARIMBA_NOTE_VOLUME);
+}
+
 void MainMenuCommunicationProxy::OnCreateGame(std::uint8_t totalPlayers, std::uint32_t code, std::uint8_t mode,
                                               std::uint16_t buyin) {
     AppConnection* app = AppConnection::instance();
@@ -92,6 +107,7 @@ void MainMenuCommunicationProxy::OnCreateGame(std::uint8_t totalPlayers, std::ui
     player.private_mode = mode;
     player.private_power = buyin;
     player.save();
+    _tryingToJoinBuyIn = buyin;
     if (totalPlayers != 0) {
         app->tcp_client->EnterRoom(code, 0);
         menu_dialogs::ShowStatus("status_joining");
@@ -143,7 +159,7 @@ void MainMenuCommunicationProxy::OnOfflineGameChosen(const Seats& seats, std::ui
     player.offline_player4 = seats[3];
     player.save();
     if (core::SoundManager* sound = core::SoundManager::instance())
-        sound->play(core::SoundEvents::SOUND_MARIMBA_NOTE, OFFLINE_NOTE_PITCH, OFFLINE_NOTE_VOLUME);
+        sound->play(core::SoundEvents::SOUND_MARIMBA_NOTE, MARIMBA_NOTE_PITCH, MARIMBA_NOTE_VOLUME);
     createGameOffline(seats, buyin,
                       piecesRequired == 2 ? GameType::FREE_FOR_ALL_2_TO_WIN : GameType::FREE_FOR_ALL_4_TO_WIN);
 }
@@ -166,7 +182,11 @@ void MainMenuCommunicationProxy::createGameOffline(const Seats& players, std::ui
         // Hooked now, before the host's answer can reach a dispatch that would not know this listener yet.
         checkForInitialisation();
     }
-    app->tcp_client->PlugVirtualHost(conf);
+    if (nextOfflineSeed) {
+        app->tcp_client->PlugVirtualHost(conf, (*nextOfflineSeed)++);
+    } else {
+        app->tcp_client->PlugVirtualHost(conf);
+    }
     const std::uint8_t mode = RoomMode(conf.GameType);
     engine::Log::Info(kLog, "creating offline room... mode:{0}, buyin:{1}, rules:{2}", mode, conf.BuyIn, conf.rules);
     app->tcp_client->CreateRoom(mode, conf.BuyIn, 0, "");
@@ -206,8 +226,9 @@ void MainMenuCommunicationProxy::JoinRoomRejected(const net::KelmJoinGameRejecte
         menu_dialogs::Info("dialog_create_failed_title", "dialog_create_failed");
         return;
     }
-    const std::int64_t price = static_cast<std::int64_t>(TableBuyIn(_tryingToJoinTableIndex).value_or(0)) *
-                               core::GameConfiguration::ReadBuyinMultiplier();
+    // What the refused room asks, public or private: a private room's buy-in is no lobby table's.
+    const std::int64_t price =
+        static_cast<std::int64_t>(_tryingToJoinBuyIn) * core::GameConfiguration::ReadBuyinMultiplier();
     PopupNotEnoughCoins::show(price - core::DataLoader::player().coins, [](bool openShop) {
         // The coins shop comes with the shop tab; until then the choice is only noted.
         if (openShop) engine::Log::Warning(kLog, "the coins shop is not built yet");

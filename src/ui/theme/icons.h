@@ -11,6 +11,7 @@ enum class Icon : char32_t {
     Settings = 0xF013,
     Sound = 0xF028,
     SoundOff = 0xF026,
+    SoundLow = 0xF027,  // effects only, no music
     Lock = 0xF023,
     Phone = 0xF10B,
     Shop = 0xF07A,
@@ -56,15 +57,15 @@ enum class Icon : char32_t {
 };
 
 // Every icon, for the check that the icon font draws them all.
-inline constexpr std::array<Icon, 45> AllIcons = {
-    Icon::Settings, Icon::Sound,     Icon::SoundOff,  Icon::Lock, Icon::Phone,      Icon::Shop,
-    Icon::Profile,  Icon::Followers, Icon::AddFriend, Icon::Play, Icon::Goals,      Icon::Leaders,
-    Icon::Back,     Icon::Forward,   Icon::Skip,      Icon::Chat, Icon::Microphone, Icon::MicrophoneOff,
-    Icon::PowerUp,  Icon::Stats,     Icon::Signal,    Icon::Wifi, Icon::Tick,       Icon::Close,
-    Icon::Question, Icon::Info,      Icon::Warning,   Icon::Plus, Icon::Cube,       Icon::Magic,
-    Icon::Bomb,     Icon::Fire,      Icon::Home,      Icon::Menu, Icon::Refresh,    Icon::Share,
-    Icon::Gift,     Icon::Video,     Icon::Mail,      Icon::Bell, Icon::Heart,      Icon::Smile,
-    Icon::Language, Icon::LogOut,    Icon::Edit,
+inline constexpr std::array<Icon, 46> AllIcons = {
+    Icon::Settings,      Icon::Sound,    Icon::SoundOff,  Icon::SoundLow,  Icon::Lock, Icon::Phone,
+    Icon::Shop,          Icon::Profile,  Icon::Followers, Icon::AddFriend, Icon::Play, Icon::Goals,
+    Icon::Leaders,       Icon::Back,     Icon::Forward,   Icon::Skip,      Icon::Chat, Icon::Microphone,
+    Icon::MicrophoneOff, Icon::PowerUp,  Icon::Stats,     Icon::Signal,    Icon::Wifi, Icon::Tick,
+    Icon::Close,         Icon::Question, Icon::Info,      Icon::Warning,   Icon::Plus, Icon::Cube,
+    Icon::Magic,         Icon::Bomb,     Icon::Fire,      Icon::Home,      Icon::Menu, Icon::Refresh,
+    Icon::Share,         Icon::Gift,     Icon::Video,     Icon::Mail,      Icon::Bell, Icon::Heart,
+    Icon::Smile,         Icon::Language, Icon::LogOut,    Icon::Edit,
 };
 
 // The icon as UTF-8 text (the font's code points lie in the private use area, three bytes each).

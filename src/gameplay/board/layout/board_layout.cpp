@@ -35,11 +35,13 @@ constexpr float MARK_BOB = 0.09f;
 constexpr float MARK_SWAY = 22;  // degrees either way, so the mark stays readable
 constexpr float MARK_APPEAR_SECONDS = 0.45f;
 constexpr float MARK_FLOAT_SECONDS = 2.4f;
-// Stack bubbles: discs of a colour, side by side, each with its count, over the shown piece.
+// Stack bubbles: discs of a colour, side by side, each with its count, pinned at the shown piece's shoulder
+// and running out to its right. Over its head they would rise into the seats' cards above the board's top
+// rows.
 constexpr float BUBBLE_DISC = 0.66f;
 constexpr float BUBBLE_SPACING = 0.7f;
 constexpr float BUBBLE_NUMBER = 0.5f;
-constexpr glm::vec3 BUBBLE_LIFT{0, 1.7f, 0};
+constexpr glm::vec3 BUBBLE_LIFT{0.42f, 1.0f, -0.2f};
 constexpr float BUBBLE_FAR_LIFT = 0.25f;
 constexpr int BUBBLE_MAX_COUNT = 9;
 
@@ -158,10 +160,9 @@ CellColourNumbersView* MakeStackBubble(engine::Node& parent, const engine::FontS
     for (int colours = 1; colours <= CellColourNumbersView::MAX_COLOURS; ++colours) {
         engine::Node& group = root.AddChild(fmt::format("group{0}", colours));
         group.SetActive(false);
-        const float first = -BUBBLE_SPACING * static_cast<float>(colours - 1) / 2;
         for (int k = 1; k <= colours; ++k) {
             engine::Node& disc = group.AddChild(fmt::format("bubble{0}", k));
-            disc.transform().SetLocalPosition({first + BUBBLE_SPACING * static_cast<float>(k - 1), 0, 0});
+            disc.transform().SetLocalPosition({BUBBLE_SPACING * static_cast<float>(k - 1), 0, 0});
             disc.AddComponent<engine::MeshRenderer>(looks.disc, looks.teams[0]);
             engine::Node& number = disc.AddChild("number");
             number.transform().SetLocalPosition({0, 0, -0.01f});  // just in front of its disc

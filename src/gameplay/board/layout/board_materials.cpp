@@ -1,19 +1,12 @@
 #include "gameplay/board/layout/board_materials.h"
 
+#include "engine/render/shader_source.h"
+
 namespace gameplay::layout {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec2 a_Uv;
-layout(location = 3) in vec4 a_Color;
-uniform mat4 u_Projection;
-uniform mat4 u_View;
-uniform mat4 u_Model;
-uniform mat3 u_NormalMatrix;
-uniform vec4 _Color;
+constexpr const char* kVertex = LUDO_MESH_VERTEX_PREAMBLE R"(uniform vec4 _Color;
 uniform float _Glossiness;
 uniform float _SpecularStrength;
 uniform vec3 u_CameraPos;

@@ -57,6 +57,17 @@ glm::quat WorldRotation(const Cell& cell) {
 
 bool IsSafeStep(int step) { return core::GameUtils::isSafeCell(static_cast<std::uint8_t>(step)); }
 
+// The pieces that `capturer` captures on `cell`: those of other seats that the newest state sends to jail and
+// that are not already on their way there. A piece only passing through, or of the capturer's own seat, stays.
+std::vector<KavrexCharacter*> CapturedOn(const Cell& cell, const KavrexCharacter& capturer) {
+    std::vector<KavrexCharacter*> captured;
+    for (KavrexCharacter* piece : cell.pieces)
+        if (piece != &capturer && piece->team != capturer.team && !piece->IsTeleportingToJail() &&
+            piece->GetTargetCell() == KavrexCharacter::JAIL_STEP)
+            captured.push_back(piece);
+    return captured;
+}
+
 }  // namespace
 
 // MakeVisible
@@ -188,15 +199,9 @@ void MoveCharacterAnimated::CaptureOnLanding(std::uint8_t step) {
         return;
     Cell* cell = PathCell(*character, step);
     if (!cell) return;
-    bool captured = false;
-    const std::vector<KavrexCharacter*> standing = cell->pieces;
-    for (KavrexCharacter* piece : standing) {
-        if (piece == character || piece->team == character->team || piece->IsTeleportingToJail()) continue;
-        if (piece->GetTargetCell() != KavrexCharacter::JAIL_STEP) continue;
-        piece->teleportToJail();
-        captured = true;
-    }
-    if (captured) Play(Sounds::SOUND_TELEPORT1);
+    const std::vector<KavrexCharacter*> captured = CapturedOn(*cell, *character);
+    for (KavrexCharacter* piece : captured) piece->teleportToJail();
+    if (!captured.empty()) Play(Sounds::SOUND_TELEPORT1);
 }
 
 bool MoveCharacterAnimated::AnyCapturedStillFlying() const {
@@ -208,6 +213,14 @@ TaskStatus MoveCharacterAnimated::OnUpdate(float dt) {
     if (!character) return TaskStatus::Success;
     if (waitingForJail) return WaitForJail();
     if (!animating) return TaskStatus::Success;
+    if (anim_state != AnimState::CELEBRATING && (character->IsTeleportingToJail() || character->IsInJail())) {
+        // Sent to jail in the middle of its own move (captured on a cell it passed, struck, or seated at once by
+        // a newer state): the move ends there, and the graph takes the newest target from jail.
+        animating = false;
+        character->actionAnimating = false;
+        waitingForJail = true;
+        return WaitForJail();
+    }
     timer += TIMER_SPEED * dt;
     switch (anim_state) {
         case AnimState::TAKE_OFF:
@@ -227,6 +240,8 @@ TaskStatus MoveCharacterAnimated::OnUpdate(float dt) {
 TaskStatus MoveCharacterAnimated::WaitForJail() {
     if (character->IsInJail()) return TaskStatus::Success;
     if (character->IsTeleportingToJail()) return TaskStatus::Running;
+    // A newer state let it out before it got there: the graph takes it to its new target instead.
+    if (character->GetTargetCell() != KavrexCharacter::JAIL_STEP) return TaskStatus::Success;
     // Nobody is coming to send it there (its capturer went elsewhere): it goes to jail by itself once no other
     // piece still walks or is on its way somewhere (pieces headed for jail themselves do not count).
     if (const Board* board = KavrexCharacter::board()) {
@@ -254,8 +269,9 @@ TaskStatus MoveCharacterAnimated::StepWalk() {
         case AnimState::TAKE_OFF: {
             if (timer / state1_length < 1) return TaskStatus::Running;
             const bool lastStep = step_counter + 1 == step_total;
-            if (lastStep && !IsSafeStep(next) && nextCell->hasPiecesOfDifferentTeam(character->team)) {
-                teleportingKillingPieces = nextCell->pieces;
+            teleportingKillingPieces.clear();
+            if (lastStep && !IsSafeStep(next)) teleportingKillingPieces = CapturedOn(*nextCell, *character);
+            if (!teleportingKillingPieces.empty()) {
                 for (KavrexCharacter* piece : teleportingKillingPieces) piece->teleportToJail();
                 Play(Sounds::SOUND_TELEPORT1);
                 anim_state = AnimState::KILLING;
@@ -346,11 +362,11 @@ TaskStatus MoveCharacterAnimated::StepTeleport() {
         teleported = false;
         teleportingKillingPieces.clear();
         anim_state = AnimState::TELEPORT_COMPLETE;
-        if (IsSafeStep(landing) || !cell->hasPiecesOfDifferentTeam(character->team)) {
+        if (!IsSafeStep(landing)) teleportingKillingPieces = CapturedOn(*cell, *character);
+        if (teleportingKillingPieces.empty()) {
             timer = 0;
             return TaskStatus::Running;
         }
-        teleportingKillingPieces = cell->pieces;
         for (KavrexCharacter* piece : teleportingKillingPieces) piece->teleportToJail();
         character->MakeVisible(false);
         Play(Sounds::SOUND_TELEPORT1);

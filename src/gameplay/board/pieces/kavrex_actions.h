@@ -5,7 +5,8 @@
 // MoveCharacterAnimated is the move: started when the target differs from the shown step, it leaves jail,
 // walks up to six cells one hop at a time (capturing on its last step), teleports eleven cells ahead, waits
 // for a capturer to send the piece to jail, celebrates at home, or, for any other distance (or while two
-// other pieces are busy), jumps straight to the target.
+// other pieces are busy), jumps straight to the target. A capture takes only the pieces of other colours that
+// the newest state sends to jail; a piece sent to jail in the middle of its own move ends the move there.
 
 #include <cstdint>
 #include <string>
@@ -85,7 +86,8 @@ private:
     void ShowConfetti();
     // The home counter of the piece's seat shows the colour's pieces at home, and the piece is hidden.
     void ArriveHome();
-    // Every piece of another colour that a jump lands on, outside the safe cells, flies to jail.
+    // Every piece of another colour that a jump lands on, outside the safe cells, flies to jail if the newest
+    // state has it there.
     void CaptureOnLanding(std::uint8_t step);
     [[nodiscard]] bool AnyCapturedStillFlying() const;
     engine::TaskStatus StepWalk();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/theme/screen_shape.h"
 
 namespace gameplay::layout {
 
@@ -18,7 +19,7 @@ void TurnControlsFit::Update(float /*dt*/) {
 void TurnControlsFit::Fit() {
     const glm::vec2 pixels = CanvasPixels();
     _fitted = pixels;
-    _landscape = pixels.y > 0 && pixels.x / pixels.y > LANDSCAPE_ASPECT;
+    _landscape = ui::IsLandscape(pixels);
     for (const Part& part : parts) {
         engine::Node* placed = part.node.get();
         if (!placed) continue;

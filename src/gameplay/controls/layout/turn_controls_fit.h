@@ -1,6 +1,6 @@
 #pragma once
 // Places the parts of the turn controls' bar for the screen's shape: the builder gives each part one place for
-// portrait screens and one for landscape screens (wider than LANDSCAPE_ASPECT), and this applies the one that
+// portrait screens and one for landscape screens (ui::IsLandscape), and this applies the one that
 // fits whenever the canvas changes shape.
 
 #include <vector>
@@ -15,9 +15,6 @@ namespace gameplay::layout {
 
 class TurnControlsFit final : public engine::Component {
 public:
-    // Width over height from which a screen counts as landscape.
-    static constexpr float LANDSCAPE_ASPECT = 1.1f;
-
     // A box's anchor point in its parent, its pivot, the pivot's offset from the anchor, and its scale.
     struct Place {
         glm::vec2 anchor{0.5f};

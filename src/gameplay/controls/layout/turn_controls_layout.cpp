@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/controls/button_flash.h"
+#include "gameplay/controls/layout/letter_bubbles_layout.h"
 #include "gameplay/controls/layout/turn_controls_fit.h"
 #include "gameplay/layout/hud_parts.h"
 #include "ui/widgets/ui_option_button.h"
@@ -140,6 +141,8 @@ BadgeLetter& BuildBadge(engine::Node& root, const ui::Theme& theme, int index, C
 BuiltTurnControls BuildTurnControls(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsManager& registry,
                                     CurrentTurnUIControl& controls) {
     BuiltTurnControls built;
+    // The bubbles over the board first, so that the bottom bar is drawn over them.
+    BuildLetterBubbles(canvas, theme, registry);
     auto& root = Fill(canvas, TurnControlsNames::ROOT);
     built.root = &root.node();
     auto& fit = root.node().AddComponent<TurnControlsFit>();

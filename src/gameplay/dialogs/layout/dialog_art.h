@@ -10,22 +10,21 @@
 #include "engine/render/render_types.h"
 #include "rules/domain.h"
 #include "ui/theme/icons.h"
+#include "ui/theme/kit.h"
 #include "ui/theme/palette.h"
 
 namespace gameplay::layout {
 
 struct DialogArt {
-    static constexpr std::string_view Tile = "powerup_tile";        // grey, tinted; 9-sliced
-    static constexpr std::string_view TileRing = "tile_highlight";  // the chosen tile's gold ring; 9-sliced
-    static constexpr std::string_view Confetti = "confetti";        // white, tinted
-    static constexpr std::string_view SeatPerson = "seat_person";
-    static constexpr std::string_view SeatCpu = "seat_cpu";
-    static constexpr std::string_view SeatEmpty = "seat_empty";
-    static constexpr std::array<std::string_view, 4> Medals = {"medal_gold", "medal_silver", "medal_bronze",
-                                                               "medal_plain"};
+    static constexpr std::string_view Tile = ui::Kit::PowerUpTile;        // grey, tinted; 9-sliced
+    static constexpr std::string_view TileRing = ui::Kit::TileHighlight;  // the chosen tile's gold ring; 9-sliced
+    static constexpr std::string_view Confetti = ui::Kit::Confetti;       // white, tinted
+    static constexpr std::string_view SeatPerson = ui::Kit::SeatPerson;
+    static constexpr std::string_view SeatCpu = ui::Kit::SeatCpu;
+    static constexpr std::string_view SeatEmpty = ui::Kit::SeatEmpty;
+    static constexpr std::array<std::string_view, 4> Medals = ui::Kit::Medals;
     // By seat: yellow's bowler, green's party hat, red's cap, blue's top hat.
-    static constexpr std::array<std::string_view, 4> Workers = {"worker_yellow", "worker_green", "worker_red",
-                                                                "worker_blue"};
+    static constexpr std::array<std::string_view, 4> Workers = ui::Kit::Workers;
     // The die faces "die_face_1".."die_face_6".
     static constexpr std::string_view DiceFacesAtlas = "atlases/dice_faces.json";
 

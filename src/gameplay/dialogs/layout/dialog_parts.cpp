@@ -40,30 +40,21 @@ engine::RectTransform& Cell(engine::Node& parent, std::string name, int column, 
     return cell;
 }
 
-engine::Label& Pictogram(engine::RectTransform& box, const ui::Theme& theme, ui::Icon icon, float size,
-                         const engine::Color& color) {
-    auto& label = box.node().AddComponent<engine::Label>();
-    label.SetFonts(&theme.IconFonts());
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-    label.SetWrap(false);
-    label.SetText(ui::IconText(icon));
-    return label;
+engine::Image& Picture(engine::RectTransform& box, const engine::Sprite* sprite) {
+    engine::Image& image = ui::layout::Picture(box, sprite);
+    image.SetColor(engine::Color::White());
+    return image;
 }
 
-engine::Image& Picture(engine::RectTransform& box, const engine::Sprite* sprite) {
-    auto& image = box.node().AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
+engine::Image& SolidPill(engine::RectTransform& box, const ui::Theme& theme) {
+    popup::Sliced(popup::Fill(box.node(), "Body"), theme.Sprite(ui::Kit::PillDark));
+    return popup::Sliced(box, theme.Sprite(ui::Kit::PillDark));
 }
 
 CoinPill MakeCoinPill(engine::Node& parent, std::string name, const ui::Theme& theme, glm::vec2 size, glm::vec2 anchor,
                       glm::vec2 offset) {
     engine::RectTransform& pill = popup::Box(parent, std::move(name), anchor, CENTRE, size, offset);
-    popup::Sliced(pill, theme.Sprite(ui::Kit::PillDark));
+    SolidPill(pill, theme);
     const float coin = std::min(PILL_COIN, size.y - 12);
     Picture(popup::Box(pill.node(), "Coin", {0, 0.5f}, {0, 0.5f}, glm::vec2(coin), {10, 0}),
             theme.Sprite(ui::Kit::Coin));

@@ -17,16 +17,23 @@
 #include "rules/domain.h"
 #include "ui/dialogs/layout/popup_parts.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace gameplay::layout::dialog_parts {
 
 // Cell (`column`, `row`) of a grid of `columns` × `rows` equal cells over `parent`.
 engine::RectTransform& Cell(engine::Node& parent, std::string name, int column, int row, int columns, int rows);
 // A pictogram of the icon font, centred in `box`.
-engine::Label& Pictogram(engine::RectTransform& box, const ui::Theme& theme, ui::Icon icon, float size,
-                         const engine::Color& color);
-// A picture that keeps its shape and lets touches through.
+inline engine::Label& Pictogram(engine::RectTransform& box, const ui::Theme& theme, ui::Icon icon, float size,
+                                const engine::Color& color) {
+    return ui::layout::IconText(box, theme, icon, size, color);
+}
+// A picture that keeps its shape and lets touches through. Without a sprite it stays ready to draw the one the
+// dialog hands over when it shows (a worker, a die face).
 engine::Image& Picture(engine::RectTransform& box, const engine::Sprite* sprite);
+// The kit's dark pill, laid solid enough to read on a coloured tile: the kit draws it to let a scene show
+// through, which on a tile would only muddy the tile's colour.
+engine::Image& SolidPill(engine::RectTransform& box, const ui::Theme& theme);
 // A dark pill with a coin on its left and an amount, centred at `anchor` of `parent` moved by `offset`.
 struct CoinPill {
     engine::RectTransform& pill;

@@ -26,7 +26,7 @@ using namespace dialog_parts;
 
 constexpr FrameShape SHOP{{920, 1140}, {1080, 1100}, ui::RibbonColor::PowerUp};
 constexpr FrameShape PANEL{{980, 920}, {1160, 900}, ui::RibbonColor::PowerUp};
-constexpr FrameShape DIE_NUMBER{{860, 980}, {1000, 940}, ui::RibbonColor::PowerUp};
+constexpr FrameShape DIE_NUMBER{{860, 1040}, {1000, 980}, ui::RibbonColor::PowerUp};
 
 constexpr glm::vec2 TOP{0.5f, 1};
 constexpr glm::vec2 BOTTOM{0.5f, 0};
@@ -46,12 +46,16 @@ constexpr float NAME_HEIGHT = 44;
 constexpr float NAME_GAP = 30;  // below the tile, clear of its price pill
 constexpr glm::vec2 COUNT_PILL{92, 54};
 constexpr float COUNT_TEXT = 34;
+// An empty slot's sunken place stands this far inside a tile's outline, so that a tile in the slot hides it
+// whole, round corners and lip included.
+constexpr float EMPTY_INSET = 12;
 
 // The die faces on their tiles.
 constexpr glm::vec2 FACE_TILE{200, 200};
 constexpr glm::vec2 FACE_PICTURE{128, 134};
 constexpr float FACE_LIFT = 7;
 constexpr float FACE_RING_OUTSET = 16;  // the face centres on the tile's face, above its lip
+constexpr float FACES_FOOT = 40;        // clear of the buttons under the faces
 
 template <typename Popup, typename Action>
 void OnClick(ui::UIOptionButton& button, Popup& popup, Action action) {
@@ -147,7 +151,8 @@ void BuildUsePowerUpPanel(engine::Node& root, const ui::Theme& theme) {
         if (slot >= PopupUsePowerUpPanelUI::FIRST_STOCK_SLOT) {
             // The sunken place a kind fills.
             engine::RectTransform& place =
-                popup::Box(slotNode, "Empty", CENTRE, CENTRE, PANEL_TILE, {0, (NAME_HEIGHT + NAME_GAP) / 2});
+                popup::Box(slotNode, "Empty", CENTRE, CENTRE, PANEL_TILE - glm::vec2(2 * EMPTY_INSET),
+                           {0, (NAME_HEIGHT + NAME_GAP) / 2});
             popup::Sliced(place, theme.Sprite(ui::Kit::ListRowDark)).SetColor({1, 1, 1, 0.35f});
             for (const PowerUp kind : PopupUsePowerUpPanelUI::STOCK_KINDS)
                 options.emplace_back(&NamedTile(slotNode, LudoBot::Ludo::Domain::PowerUpName(kind), theme, kind));
@@ -166,7 +171,7 @@ void BuildUsePowerUpPanel(engine::Node& root, const ui::Theme& theme) {
         const glm::vec2 corner{PANEL_TILE.x / 2 - COUNT_PILL.x / 2 + 18,
                                (NAME_HEIGHT + NAME_GAP) / 2 + PANEL_TILE.y / 2 - COUNT_PILL.y / 2 + 14};
         engine::RectTransform& pill = popup::Box(slotNode, "Count", CENTRE, CENTRE, COUNT_PILL, corner);
-        popup::Sliced(pill, theme.Sprite(ui::Kit::PillDark));
+        SolidPill(pill, theme);
         engine::RectTransform& countBox = popup::Fill(pill.node(), "Amount");
         popup.amounts.emplace_back(&popup::Text(countBox, theme, COUNT_TEXT, Palette::Gold, false));
         popup.amountHolders.emplace_back(&pill.node());
@@ -186,9 +191,9 @@ void BuildPowerUpDieNumber(engine::Node& root, const ui::Theme& theme, const eng
     OnClick(confirm.button, popup, [](PopupPowerUpDieNumber& p) { p.ConfirmDie(); });
 
     const std::array<engine::Sprite, 6> faces = DieFaces(resources);
+    engine::RectTransform& grid = popup::Fill(frame.body.node(), "Faces", 0, FACES_FOOT, 0, 0);
     for (int face = 0; face < PopupPowerUpDieNumber::FACES; ++face) {
-        engine::RectTransform& cell =
-            Cell(frame.body.node(), "Face" + std::to_string(face + 1), face % 3, face / 3, 3, 2);
+        engine::RectTransform& cell = Cell(grid.node(), "Face" + std::to_string(face + 1), face % 3, face / 3, 3, 2);
         // The chosen face's ring stays while its tile blinks.
         engine::RectTransform& ring =
             popup::Box(cell.node(), "Ring", CENTRE, CENTRE, FACE_TILE + glm::vec2(2 * FACE_RING_OUTSET));

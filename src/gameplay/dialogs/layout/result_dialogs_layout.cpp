@@ -3,6 +3,7 @@
 // Play again. Lost: the place under a blue ribbon, a line of comfort, the experience row, the seconds and the
 // same two buttons. The offline result: a gold ribbon over confetti and the four places, each on its seat's
 // colour with its medal, the seat's worker in its hat, a person's or the computer's picture and its name.
+#include <algorithm>
 #include <string>
 
 #include "gameplay/dialogs/layout/dialog_art.h"
@@ -62,6 +63,8 @@ constexpr float SEAT_PICTURE = 84;
 constexpr float PLACE_TEXT_WIDTH = 150;
 // A seat's row is its colour washed this far toward white.
 constexpr float SEAT_WASH = 0.72f;
+// The face of the kit's list row, which a tint multiplies: on its cream a plain pale blue would come out grey.
+constexpr engine::Color ROW_FACE = engine::Color::FromRgba32(0xF4E8D0FF);
 
 template <typename Popup, typename Action>
 void OnClick(ui::UIOptionButton& button, Popup& popup, Action action) {
@@ -75,9 +78,13 @@ engine::RectTransform& Row(engine::Node& body, std::string name, float top, floa
     return row;
 }
 
-engine::Color Washed(const engine::Color& colour) {
-    return {colour.r + (1 - colour.r) * SEAT_WASH, colour.g + (1 - colour.g) * SEAT_WASH,
-            colour.b + (1 - colour.b) * SEAT_WASH, 1};
+// The tint that makes a list row show the seat's washed colour, as near as the row's cream allows: the shade
+// kept, the brightest channel at full.
+engine::Color SeatGround(const engine::Color& colour) {
+    const glm::vec3 washed = glm::mix(glm::vec3(colour.r, colour.g, colour.b), glm::vec3(1), SEAT_WASH);
+    const glm::vec3 tint = washed / glm::vec3(ROW_FACE.r, ROW_FACE.g, ROW_FACE.b);
+    const glm::vec3 kept = tint / std::max({tint.x, tint.y, tint.z, 1.0f});
+    return {kept.x, kept.y, kept.z, 1};
 }
 
 ui::CounterText& Counter(engine::RectTransform& box, const ui::Theme& theme, float size, const engine::Color& colour) {
@@ -186,7 +193,7 @@ void BuildGameOverOffline(engine::Node& root, const ui::Theme& theme) {
     popup.avatarCPU = sprite(DialogArt::SeatCpu);
     for (std::size_t seat = 0; seat < 4; ++seat) {
         popup.seatFigures[seat] = sprite(DialogArt::Workers[seat]);
-        popup.seatGrounds[seat] = Washed(Palette::Seats[seat]);
+        popup.seatGrounds[seat] = SeatGround(Palette::Seats[seat]);
     }
 
     engine::Node& body = frame.body.node();

@@ -153,9 +153,15 @@ void DieSix(engine::Node& root) {
     AddEmitter(root, "Glints", Sparkles(10, Color::FromRgba32(0xFF9A3CFF), 3.6f, 0.7f, 0.7f));
 }
 
+// A piece knocked off the board (or a fireball fizzling): a hot flash and a burst of gold and red stars
+// first, so it reads as a hit and not as a piece stepping aside, then the cloud it vanishes into.
 void Puff(engine::Node& root) {
-    AddEmitter(root, "Clouds", Clouds(12, CLOUD, 2.2f, 1.15f, 0.65f));
-    AddEmitter(root, "Glints", Sparkles(6, Palette::Gold, 2.8f, 0.6f, 0.45f));
+    AddEmitter(root, "Flash", Flash(FLASH_WARM, 3.4f, 0.3f));
+    AddEmitter(root, "Stars", Sparkles(18, Palette::Gold, 5.2f, 1.35f, 0.7f));
+    AddEmitter(root, "Hits", Sparkles(12, FLAME_RED, 4.4f, 1.1f, 0.65f));
+    EmitterLook clouds = Clouds(7, CLOUD, 1.8f, 0.9f, 0.5f);
+    clouds.burstAt = 0.18f;  // the cloud follows the stars
+    AddEmitter(root, "Clouds", clouds);
 }
 
 void SafeCell(engine::Node& root) {
@@ -236,6 +242,7 @@ Pufff& BuildPufff(engine::Node& parent, PuffLook look) {
         case PuffLook::Puff: {
             auto& effect = Begin<Pufff>(parent, "Pufff", WARM_WHITE, 2.5f, root);
             Puff(*root);
+            ShockWave(effect.node(), FLAME_ORANGE, 3.4f, 0.45f);
             return effect;
         }
         case PuffLook::SafeCell: {

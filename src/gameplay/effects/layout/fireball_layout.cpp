@@ -1,5 +1,7 @@
 #include "gameplay/effects/layout/fireball_layout.h"
 
+#include <utility>
+
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -21,8 +23,8 @@ using engine::Color;
 using engine::ParticleShape;
 
 constexpr float HOVER = 0.7f;  // over the tiles
-constexpr float BALL_RADIUS = 0.3f;
-constexpr float SHADOW = 0.9f;
+constexpr float BALL_RADIUS = 0.42f;
+constexpr float SHADOW = 1.2f;
 constexpr float HIT_SCALE = 0.8f;
 constexpr float BOB = 0.08f;
 constexpr float BOB_SECONDS = 0.5f;
@@ -31,8 +33,9 @@ constexpr Color FLAME_YELLOW = Color::FromRgba32(0xFFD83AFF);
 constexpr Color FLAME = Color::FromRgba32(0xFF8A1EFF);
 constexpr Color EMBER = Color::FromRgba32(0xFF3D12FF);
 constexpr Color LIGHT = Color::FromRgba32(0xFF9B40FF);
-constexpr float LIGHT_INTENSITY = 3.2f;
-constexpr float LIGHT_RANGE = 3.2f;
+constexpr float LIGHT_INTENSITY = 4.5f;
+constexpr float LIGHT_RANGE = 4.2f;
+constexpr Color GLOW{1.0f, 0.62f, 0.2f, 0.42f};
 
 std::shared_ptr<const engine::AnimatorController> Bobbing() {
     static const auto made = [] {
@@ -46,6 +49,20 @@ std::shared_ptr<const engine::AnimatorController> Bobbing() {
         return controller;
     }();
     return made;
+}
+
+// A steady stream of alpha-blended particles, `rate` a second, for as long as the ball flies.
+EmitterLook Stream(float rate, engine::ParticleRange size, engine::ParticleRange lifetime,
+                   std::shared_ptr<engine::Texture> texture) {
+    EmitterLook look;
+    look.rate = rate;
+    look.looping = true;
+    look.duration = 1;
+    look.size = size;
+    look.lifetime = lifetime;
+    look.blend = BlendMode::Alpha;
+    look.texture = std::move(texture);
+    return look;
 }
 
 }  // namespace
@@ -63,22 +80,22 @@ Fireball& BuildFireball(engine::Node& parent) {
     core->SetColor(CORE);
     static const auto sphere = engine::meshes::Sphere(BALL_RADIUS, 16, 10);
     head.AddComponent<engine::MeshRenderer>(sphere, core);
-    EmitterLook crown;
-    crown.rate = 55;
-    crown.looping = true;
-    crown.duration = 1;
+    EmitterLook crown = Stream(80, {1.05f, 1.5f}, {0.16f, 0.26f}, PuffTexture());
     crown.shape = ParticleShape::Sphere;
-    crown.radius = 0.2f;
-    crown.speed = {0.4f, 1.0f};
-    crown.size = {0.8f, 1.15f};
-    crown.lifetime = {0.16f, 0.26f};
+    crown.radius = 0.28f;
+    crown.speed = {0.5f, 1.2f};
     crown.sizeOverLife = {1, 0.45f};
     crown.gravity = -4;
     crown.birth = FLAME_YELLOW;
     crown.death = {FLAME.r, FLAME.g, FLAME.b, 0.2f};
-    crown.blend = BlendMode::Alpha;
-    crown.texture = PuffTexture();
     AddEmitter(head, "Crown", crown);
+    // A wide soft halo round the flames, so the ball shows from across the board.
+    EmitterLook halo = Stream(40, {2.6f, 3.0f}, {0.12f, 0.16f}, BlobTexture());
+    halo.shape = ParticleShape::Point;
+    halo.speed = {0, 0};
+    halo.colour = GLOW;
+    halo.death = {1, 1, 1, 0};
+    AddEmitter(head, "Halo", halo);
     auto& lamp = head.AddChild("Light").AddComponent<engine::Light>(engine::LightType::Point);
     lamp.color = LIGHT;
     lamp.intensity = LIGHT_INTENSITY;
@@ -89,36 +106,22 @@ Fireball& BuildFireball(engine::Node& parent) {
     fireball.head = head;
 
     // The trail: flames left behind that turn to smoke, and sparks that fall from them.
-    EmitterLook trail;
-    trail.rate = 60;
-    trail.looping = true;
-    trail.duration = 1;
+    EmitterLook trail = Stream(110, {1.0f, 1.35f}, {0.5f, 0.8f}, PuffTexture());
     trail.shape = ParticleShape::Sphere;
-    trail.radius = 0.1f;
+    trail.radius = 0.18f;
     trail.speed = {0.1f, 0.5f};
-    trail.size = {0.75f, 1.0f};
-    trail.lifetime = {0.35f, 0.55f};
     trail.sizeOverLife = {1, 0.2f};
     trail.gravity = -1.5f;
     trail.birth = FLAME;
     trail.death = {0.55f, 0.32f, 0.36f, 0.4f};
-    trail.blend = BlendMode::Alpha;
-    trail.texture = PuffTexture();
     engine::ParticleSystem& flames = AddEmitter(hover, "Trail", trail);
-    EmitterLook sparks;
-    sparks.rate = 26;
-    sparks.looping = true;
-    sparks.duration = 1;
+    EmitterLook sparks = Stream(40, {0.22f, 0.34f}, {0.35f, 0.6f}, SparkleTexture());
     sparks.shape = ParticleShape::Sphere;
     sparks.speed = {0.8f, 1.8f};
-    sparks.size = {0.22f, 0.34f};
-    sparks.lifetime = {0.35f, 0.6f};
     sparks.sizeOverLife = {1, 0.3f};
     sparks.gravity = 5;
     sparks.birth = FLAME_YELLOW;
     sparks.death = {EMBER.r, EMBER.g, EMBER.b, 0.3f};
-    sparks.blend = BlendMode::Alpha;
-    sparks.texture = SparkleTexture();
     AddEmitter(flames.node(), "Sparks", sparks);
     fireball.particles = flames;
 

@@ -18,29 +18,26 @@ using ui::Palette;
 
 constexpr std::string_view LOG_SOURCE = "DiceHistory";
 
-// The card and its rows, in canvas units.
-constexpr float PANEL_WIDTH = 440;
-constexpr float PADDING = 28;
-constexpr float ROW_HEIGHT = 92;
-constexpr float ROW_GAP = 8;
-constexpr float ROW_WIDTH = PANEL_WIDTH - 2 * PADDING;
-constexpr float PANEL_HEIGHT = 2 * PADDING + DiceHistory::FACES * ROW_HEIGHT + (DiceHistory::FACES - 1) * ROW_GAP;
-// Inside a row, from its left edge: the icon, the count, the share (ending at SHARE_END) and the streak badge.
-constexpr float ICON_SIZE = 76;
-constexpr float COUNT_START = 100;
-constexpr float COUNT_WIDTH = 100;
-constexpr float SHARE_END = 300;
-constexpr float SHARE_WIDTH = 104;
-constexpr float STREAK_TEXT = 44;
-// The slides, seconds; the hidden card waits this far past the screen's right edge.
+// The strip and its six columns, in canvas units: a column is a face over its count and its share, so the
+// strip fits between the top bar and the seats' cards instead of lying over a card.
+constexpr float PADDING = 10;
+constexpr float COLUMN_WIDTH = 136;
+constexpr float COLUMN_GAP = 8;
+constexpr float ICON_SIZE = 50;
+constexpr float COUNT_HEIGHT = 38;
+constexpr float SHARE_HEIGHT = 38;
+constexpr float COLUMN_HEIGHT = ICON_SIZE + COUNT_HEIGHT + SHARE_HEIGHT;
+constexpr float PANEL_WIDTH = 2 * PADDING + DiceHistory::FACES * COLUMN_WIDTH + (DiceHistory::FACES - 1) * COLUMN_GAP;
+constexpr float PANEL_HEIGHT = 2 * PADDING + COLUMN_HEIGHT;
+constexpr float SHARE_TEXT = 34;
+constexpr float STREAK_TEXT = 36;
+// The slides, seconds; the hidden strip waits this far above the screen's top edge.
 constexpr float SLIDE_IN_TIME = 0.28f;
 constexpr float SLIDE_OUT_TIME = 0.22f;
 constexpr float OFF_SCREEN = 60;
 
-const glm::vec2 TOP_RIGHT{1, 1};
-const glm::vec2 TOP_LEFT{0, 1};
 const glm::vec2 TOP_MIDDLE{0.5f, 1};
-const glm::vec2 LEFT_MIDDLE{0, 0.5f};
+const glm::vec2 BOTTOM_MIDDLE{0.5f, 0};
 
 std::shared_ptr<const engine::AnimatorController> SlideController(glm::vec2 shown, glm::vec2 hidden) {
     using engine::AnimationClip;
@@ -94,41 +91,45 @@ engine::Label& RowText(engine::RectTransform& box, const ui::Theme& theme, const
 
 DiceHistory& BuildDiceHistory(engine::Node& canvas, const ui::Theme& theme, const engine::Resources& resources,
                               float top) {
-    // A holder where the panel is seen, with its pivot in the middle, so the slide is a plain offset from it.
+    // A holder where the strip is seen, with its pivot in the middle, so the slide is a plain offset from it.
     const glm::vec2 size{PANEL_WIDTH, PANEL_HEIGHT};
-    auto& holder = Box(canvas, "DiceHistory", TOP_RIGHT, {0.5f, 0.5f}, size,
-                       {-Metrics::ScreenMargin - PANEL_WIDTH / 2, -top - PANEL_HEIGHT / 2});
-    const glm::vec2 shown{0, 0}, hidden{PANEL_WIDTH + Metrics::ScreenMargin + OFF_SCREEN, 0};
+    auto& holder = Box(canvas, "DiceHistory", TOP_MIDDLE, {0.5f, 0.5f}, size, {0, -top - PANEL_HEIGHT / 2});
+    const glm::vec2 shown{0, 0}, hidden{0, top + PANEL_HEIGHT + OFF_SCREEN};
     auto& panel = Box(holder.node(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size, hidden);
     // The kit's card in the dark buttons' ink: solid, so the numbers read over a busy board.
     Sliced(panel, theme.Sprite(ui::Kit::Card)).SetColor(Palette::InkRaised);
     auto& history = panel.node().AddComponent<DiceHistory>();
     history.anim = panel.node().AddComponent<engine::Animator>(SlideController(shown, hidden));
 
+    // Columns from the left, in the order the history fills its rows: the rarest face first.
     const std::array<engine::Sprite, 6> faces = FaceSprites(resources);
     auto& rows = Fill(panel.node(), "Rows", PADDING);
+    const float first = -(PANEL_WIDTH - 2 * PADDING - COLUMN_WIDTH) / 2;
     for (int i = 0; i < DiceHistory::FACES; ++i) {
-        auto& row = Box(rows.node(), fmt::format("Row{0}", i), TOP_MIDDLE, TOP_MIDDLE, {ROW_WIDTH, ROW_HEIGHT},
-                        {0, -static_cast<float>(i) * (ROW_HEIGHT + ROW_GAP)});
+        const float x = first + static_cast<float>(i) * (COLUMN_WIDTH + COLUMN_GAP);
+        auto& row =
+            Box(rows.node(), fmt::format("Row{0}", i), TOP_MIDDLE, TOP_MIDDLE, {COLUMN_WIDTH, COLUMN_HEIGHT}, {x, 0});
         auto& entry = row.node().AddComponent<DieHistory>();
         entry.diceSprites = faces;
         auto& icon =
-            Picture(Box(row.node(), "Icon", LEFT_MIDDLE, LEFT_MIDDLE, glm::vec2(ICON_SIZE)),
+            Picture(Box(row.node(), "Icon", TOP_MIDDLE, TOP_MIDDLE, glm::vec2(ICON_SIZE)),
                     faces[static_cast<std::size_t>(i)].IsValid() ? &faces[static_cast<std::size_t>(i)] : nullptr);
         entry.dieIcon = icon;
-        auto& count = Box(row.node(), "Total", LEFT_MIDDLE, LEFT_MIDDLE, {COUNT_WIDTH, ROW_HEIGHT}, {COUNT_START, 0});
-        entry.total = RowText(count, theme, Palette::TextOnColour, engine::HorizontalAlign::Left);
+        auto& count = Box(row.node(), "Total", TOP_MIDDLE, TOP_MIDDLE, {COLUMN_WIDTH, COUNT_HEIGHT}, {0, -ICON_SIZE});
+        entry.total = RowText(count, theme, Palette::TextOnColour, engine::HorizontalAlign::Center);
         entry.total->SetText("0");
-        auto& share = Box(row.node(), "Percentage", LEFT_MIDDLE, LEFT_MIDDLE, {SHARE_WIDTH, ROW_HEIGHT},
-                          {SHARE_END - SHARE_WIDTH, 0});
-        entry.percentage = RowText(share, theme, Palette::Gold, engine::HorizontalAlign::Right);
+        auto& share = Box(row.node(), "Percentage", BOTTOM_MIDDLE, BOTTOM_MIDDLE, {COLUMN_WIDTH, SHARE_HEIGHT});
+        entry.percentage = RowText(share, theme, Palette::Gold, engine::HorizontalAlign::Center);
+        entry.percentage->SetFontSize(SHARE_TEXT);
         entry.percentage->SetText(DieHistory::PercentText(0));
         history.dice[static_cast<std::size_t>(i)] = entry;
     }
 
-    // The streak badge: a row-sized box over the rows (placed by the history), its text at the row's right end.
-    auto& streak = Box(rows.node(), "DiceStreak", TOP_MIDDLE, TOP_MIDDLE, {ROW_WIDTH, ROW_HEIGHT});
+    // The streak badge: a column-sized box over the columns (placed by the history), its text by the face's
+    // top right corner.
+    auto& streak = Box(rows.node(), "DiceStreak", TOP_MIDDLE, TOP_MIDDLE, {COLUMN_WIDTH, COLUMN_HEIGHT});
     history.diceStreak = RowText(streak, theme, Palette::Go, engine::HorizontalAlign::Right);
+    history.diceStreak->SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Top);
     history.diceStreak->SetFontSize(STREAK_TEXT);
     history.diceStreakRT = streak;
     streak.node().SetActive(false);

@@ -8,37 +8,28 @@
 #include <string_view>
 
 #include "ui/avatar/avatar_services.h"
+#include "ui/theme/kit.h"
 
 namespace ui {
 
 struct AvatarKit {
-    static constexpr std::string_view PictureDefault = "seat_picture_default";
-    static constexpr std::string_view PictureHuman = "seat_picture_human";
-    static constexpr std::string_view PictureCpu = "seat_picture_cpu";
-    static constexpr std::string_view PictureRim = "seat_picture_rim";     // white, tinted; 9-sliced
-    static constexpr std::string_view TurnFrame = "seat_turn_frame";       // white, tinted; 9-sliced
-    static constexpr std::string_view OptionDisabled = "icon_button_off";  // an icon button that cannot be pressed
+    static constexpr std::string_view PictureDefault = Kit::SeatPictureDefault;
+    static constexpr std::string_view PictureHuman = Kit::SeatPictureHuman;
+    static constexpr std::string_view PictureCpu = Kit::SeatPictureCpu;
+    static constexpr std::string_view PictureRim = Kit::SeatPictureRim;
+    static constexpr std::string_view TurnFrame = Kit::SeatTurnFrame;
+    static constexpr std::string_view OptionDisabled = Kit::IconButtonOff;
 
     // The badge of each power-up id (None, VipOption and MaxValue are never held: the generic badge).
-    static constexpr std::string_view GenericPowerUp = "powerup_generic";
-    static constexpr std::array<std::string_view, POWERUP_IDS> PowerUps = {
-        GenericPowerUp,          // None
-        GenericPowerUp,          // VipOption
-        "powerup_skip",          // SkipMove
-        "powerup_odd",           // Odd
-        "powerup_even",          // Even
-        "powerup_high",          // High
-        "powerup_low",           // Low
-        "powerup_experience",    // Experience
-        "powerup_all_on_board",  // AllOnBoard
-        "powerup_fireball",      // Fireball
-        "powerup_die_number",    // DieNumber
-        "powerup_teleport",      // Teleport
-        "powerup_kamikaze",      // Kamikaze
-        "powerup_giant",         // Giant
-        "powerup_shield",        // Shield
-        GenericPowerUp,          // MaxValue
-    };
+    static constexpr std::string_view GenericPowerUp = Kit::PowerUpGeneric;
+    static constexpr std::array<std::string_view, POWERUP_IDS> PowerUps = [] {
+        std::array<std::string_view, POWERUP_IDS> byId{};
+        byId.fill(GenericPowerUp);
+        // Kit::PowerUpBadges[1] is SkipMove's (id 2), and so on.
+        for (std::size_t id = 2; id < Kit::PowerUpBadges.size() + 1 && id < byId.size(); ++id)
+            byId[id] = Kit::PowerUpBadges[id - 1];
+        return byId;
+    }();
 };
 
 }  // namespace ui

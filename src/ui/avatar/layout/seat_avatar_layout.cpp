@@ -39,6 +39,8 @@ constexpr float NAME_HEIGHT = 48;
 constexpr float NAME_TEXT = 38;
 constexpr float PROGRESS_WIDTH = 96;
 constexpr float PROGRESS_TEXT = 34;
+// Kept clear between the name and the progress, so a name set to the right (Arabic) still reads apart from it.
+constexpr float NAME_GAP = 28;
 constexpr float TEXT_LIGHTEN = 0.25f;
 // The power-up badges: two rows of four under the name, each with its count in a dot at its corner.
 constexpr int SLOTS = 8;
@@ -128,7 +130,7 @@ void NameLine(PlayerAvatar& avatar, engine::Node& card, const Theme& theme, cons
     engine::RectTransform& name = engine::AddRectChild(card, "Nickname");
     name.SetAnchors({0, 1}, {1, 1});
     name.SetPivot({0, 1});
-    name.SetSizeDelta({-COLUMN_LEFT - PROGRESS_WIDTH - PAD, NAME_HEIGHT});
+    name.SetSizeDelta({-COLUMN_LEFT - PROGRESS_WIDTH - PAD - NAME_GAP, NAME_HEIGHT});
     name.SetAnchoredPosition({COLUMN_LEFT, -NAME_TOP});
     auto& nickname = Text(name, theme, NAME_TEXT, Palette::TextOnColour);
     nickname.SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);

@@ -4,13 +4,14 @@
 
 #include "engine/ui/canvas.h"
 #include "ui/theme/metrics.h"
+#include "ui/theme/screen_shape.h"
 
 namespace ui::layout {
 
 void SeatAvatarsPlacement::Place() {
     const engine::Canvas* canvas = engine::Canvas::RootOf(node());
     const glm::vec2 size = canvas ? canvas->size() : glm::vec2(Metrics::CanvasWidth, Metrics::CanvasHeight);
-    const bool landscape = size.y > 0 && size.x / size.y > LANDSCAPE_ASPECT;
+    const bool landscape = ui::IsLandscape(size);
     float width = SeatCardSize.x;
     float scale = 1;
     // From the screen's side edge to the card, and from the top or bottom edge.

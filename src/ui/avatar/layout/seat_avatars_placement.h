@@ -25,8 +25,6 @@ public:
     static constexpr float BOTTOM_INSET = 216;
     // Between a card and the board, and between the two cards of a pair.
     static constexpr float GAP = 24;
-    // A screen wider than this (width / height) is landscape.
-    static constexpr float LANDSCAPE_ASPECT = 1.1f;
     // The share of the screen's height the board takes on a portrait screen, and of its width each side
     // column takes on a landscape one.
     static constexpr float PORTRAIT_BOARD = 0.5f;

@@ -68,6 +68,8 @@ void BuildPopups(engine::Node& root, const Theme& theme) {
     BuildNotEnoughCoins(root, theme);
     BuildAdRewarded(root, theme);
     BuildLocalGame(root, theme);
+    BuildCreateGame(root, theme);
+    BuildSettings(root, theme);
 }
 
 void BuildGenericInfo(engine::Node& root, const Theme& theme) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/localization/localized_text.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "ui/dialogs/popup_animation.h"
@@ -60,18 +59,6 @@ constexpr float SHADOW_DROP = 3;
 constexpr glm::vec2 ICON_BUTTON_SPRITE{Metrics::IconButtonSize, Metrics::IconButtonSize + Metrics::IconButtonLip};
 constexpr glm::vec2 ICON_BUTTON_FACE_CENTRE{0.5f, 1 - 0.459f};
 constexpr float ICON_SIZE = 52;
-
-engine::Label& Caption(engine::RectTransform& box, const Theme& theme, float size, const engine::Color& color) {
-    auto& label = box.node().AddComponent<engine::Label>();
-    label.SetFonts(&theme.TextFonts());
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetColor(color);
-    label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-    label.SetWrap(false);
-    label.SetBestFit(engine::BestFit{static_cast<int>(size / 2), static_cast<int>(size)});
-    return label;
-}
 
 }  // namespace
 
@@ -173,16 +160,6 @@ Frame MakeFrame(engine::Node& root, std::string name, const Theme& theme, const 
     return Frame{dialog, window, card, body, title};
 }
 
-engine::RectTransform& Box(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
-                           glm::vec2 offset) {
-    engine::RectTransform& box = engine::AddRectChild(parent, std::move(name));
-    box.SetAnchors(anchor, anchor);
-    box.SetPivot(pivot);
-    box.SetSizeDelta(size);
-    box.SetAnchoredPosition(offset);
-    return box;
-}
-
 engine::RectTransform& Fill(engine::Node& parent, std::string name, float left, float bottom, float right, float top) {
     engine::RectTransform& box = engine::AddRectChild(parent, std::move(name));
     box.Stretch();
@@ -191,17 +168,8 @@ engine::RectTransform& Fill(engine::Node& parent, std::string name, float left, 
     return box;
 }
 
-engine::Image& Sliced(engine::RectTransform& box, const engine::Sprite* sprite) {
-    auto& image = box.node().AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetRaycastTarget(false);
-    if (sprite == nullptr) image.SetColor(engine::Color::Clear());
-    return image;
-}
-
 engine::Label& Text(engine::RectTransform& box, const Theme& theme, float size, const engine::Color& color, bool wrap) {
-    engine::Label& label = Caption(box, theme, size, color);
+    engine::Label& label = layout::Text(box, theme, size, color);
     label.SetWrap(wrap);
     if (wrap) label.SetBestFit(engine::BestFit{static_cast<int>(Metrics::SmallText * 0.8f), static_cast<int>(size)});
     return label;
@@ -209,9 +177,9 @@ engine::Label& Text(engine::RectTransform& box, const Theme& theme, float size, 
 
 engine::Label& ShadowedText(engine::RectTransform& box, const Theme& theme, float size, const CaptionColours& colours) {
     engine::RectTransform& shadowBox = Fill(box.node(), "Shadow", 0, -SHADOW_DROP, 0, SHADOW_DROP);
-    engine::Label& shadow = Caption(shadowBox, theme, size, colours.shadow);
+    engine::Label& shadow = layout::Text(shadowBox, theme, size, colours.shadow);
     engine::RectTransform& textBox = Fill(box.node(), "Text");
-    engine::Label& text = Caption(textBox, theme, size, colours.text);
+    engine::Label& text = layout::Text(textBox, theme, size, colours.text);
     auto& follow = shadowBox.node().AddComponent<TextShadow>();
     follow.source = text;
     (void)shadow;
@@ -219,8 +187,9 @@ engine::Label& ShadowedText(engine::RectTransform& box, const Theme& theme, floa
 }
 
 void Localized(engine::Label& label, std::string key) {
-    auto& localized = label.node().AddComponent<core::LocalizedText>(std::move(key));
-    localized.textObj = label;
+    auto& fixed = label.node().AddComponent<PopupFixedText>();
+    fixed.key = std::move(key);
+    fixed.label = label;
 }
 
 Button FootButton(const Frame& frame, std::string name, const Theme& theme, ButtonColor color, int index, int count) {
@@ -257,13 +226,7 @@ UIOptionButton& IconButton(engine::Node& parent, std::string name, const Theme& 
     face.SetSprite(sprite);
 
     engine::RectTransform& content = Fill(box.node(), "Icon", 0, Metrics::IconButtonLip, 0, 0);
-    auto& glyph = content.node().AddComponent<engine::Label>();
-    glyph.SetFonts(&theme.IconFonts());
-    glyph.SetFontSize(ICON_SIZE);
-    glyph.SetColor(Palette::TextOnColour);
-    glyph.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-    glyph.SetWrap(false);
-    glyph.SetText(IconText(icon));
+    layout::IconText(content, theme, icon, ICON_SIZE, Palette::TextOnColour);
 
     auto& button = box.node().AddComponent<UIOptionButton>();
     button.img = face;

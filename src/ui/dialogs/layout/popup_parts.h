@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace ui::popup_layout {
@@ -43,14 +44,13 @@ Frame MakeFrame(engine::Node& root, std::string name, const Theme& theme, const 
 // The slide-in, slide-out and hidden states over the nodes "Stage/Window" and "Shade", shared by every dialog.
 std::shared_ptr<const engine::AnimatorController> SlideController();
 
-// A child box of `size` whose `pivot` sits at `anchor` of the parent, moved by `offset`.
-engine::RectTransform& Box(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
-                           glm::vec2 offset = {0, 0});
+// A child box of `size` whose `pivot` sits at `anchor` of the parent, moved by `offset`; a 9-sliced kit
+// sprite that lets touches through.
+using layout::Box;
+using layout::Sliced;
 // A child that fills its parent, less the insets.
 engine::RectTransform& Fill(engine::Node& parent, std::string name, float left = 0, float bottom = 0, float right = 0,
                             float top = 0);
-// A 9-sliced kit sprite that lets touches through.
-engine::Image& Sliced(engine::RectTransform& box, const engine::Sprite* sprite);
 // Text in the theme's type that shrinks to fit its box and, with `wrap`, breaks into lines first.
 engine::Label& Text(engine::RectTransform& box, const Theme& theme, float size, const engine::Color& color, bool wrap);
 // A caption's text and the shadow a few units under it.
@@ -62,7 +62,7 @@ inline constexpr CaptionColours ON_COLOUR{Palette::TextOnColour, Palette::TextSh
 inline constexpr CaptionColours ON_GOLD{Palette::Ink, {1, 1, 1, 0.4f}};
 // Text with its shadow under it, filling `box`, for captions on colour.
 engine::Label& ShadowedText(engine::RectTransform& box, const Theme& theme, float size, const CaptionColours& colours);
-// A fixed text: the localised text of `key`, filled in when the dialog first shows.
+// A fixed text: the localised text of `key`, looked up each time the dialog shows in another language.
 void Localized(engine::Label& label, std::string key);
 
 struct Button {

@@ -22,7 +22,10 @@ void BuildDelay(engine::Node& root);
 void BuildSimpleStatus(engine::Node& root, const Theme& theme);
 void BuildNotEnoughCoins(engine::Node& root, const Theme& theme);
 void BuildAdRewarded(engine::Node& root, const Theme& theme);
-// The offline-game set-up (local_game_layout.cpp).
+// The offline-game set-up (local_game_layout.cpp), the private room (create_game_layout.cpp) and the device
+// settings (settings_layout.cpp).
 void BuildLocalGame(engine::Node& root, const Theme& theme);
+void BuildCreateGame(engine::Node& root, const Theme& theme);
+void BuildSettings(engine::Node& root, const Theme& theme);
 
 }  // namespace ui

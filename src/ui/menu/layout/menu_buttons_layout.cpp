@@ -29,28 +29,13 @@ UIOptionButton& PairButton(engine::Node& canvas, std::string name, const Theme& 
                            std::string key) {
     engine::RectTransform& box = Box(canvas, std::move(name), BOTTOM, BOTTOM, {MenuPairButtonWidth, PAIR_HEIGHT},
                                      {side * PAIR_OFFSET, PAIR_BOTTOM});
-    const engine::Sprite* up = theme.Sprite(Kit::Button(ButtonColor::Action));
-    const engine::Sprite* down = theme.Sprite(Kit::Button(ButtonColor::Action, true));
-    auto& face = box.node().AddComponent<engine::Image>();
-    face.SetSprite(up);
-    face.SetType(engine::ImageType::Sliced);
-    auto& button = box.node().AddComponent<UIOptionButton>();
-    button.img = face;
-    if (up != nullptr) button.imageUP = *up;
-    if (down != nullptr) button.imageDown = *down;
+    const KitButtonParts kit = KitButton(box, theme, ButtonColor::Action);
+    UIOptionButton& button = kit.button;
+    engine::Node& content = kit.face;
 
-    // Everything on the face rides down with it while the button is held.
-    engine::RectTransform& content = engine::AddRectChild(box.node(), "Face");
-    content.Stretch();
-    content.SetSizeDelta({0, -Metrics::ButtonLip});
-    content.SetAnchoredPosition({0, Metrics::ButtonLip / 2});
-    auto& press = content.node().AddComponent<CaptionPress>();
-    press.button = button;
-    press.travel = Metrics::ButtonPressTravel;
-
-    IconText(Box(content.node(), "Icon", LEFT, LEFT, glm::vec2(ICON_SIZE), {ICON_LEFT, 0}), theme, icon, ICON_SIZE,
+    IconText(Box(content, "Icon", LEFT, LEFT, glm::vec2(ICON_SIZE), {ICON_LEFT, 0}), theme, icon, ICON_SIZE,
              Palette::TextOnColour);
-    engine::RectTransform& captionBox = engine::AddRectChild(content.node(), "Caption");
+    engine::RectTransform& captionBox = engine::AddRectChild(content, "Caption");
     captionBox.Stretch();
     captionBox.SetSizeDelta({-(CAPTION_LEFT + CAPTION_RIGHT), 0});
     captionBox.SetAnchoredPosition({(CAPTION_LEFT - CAPTION_RIGHT) / 2, 0});
@@ -66,8 +51,36 @@ UIOptionButton& PairButton(engine::Node& canvas, std::string name, const Theme& 
 
 }  // namespace
 
+KitButtonParts KitButton(engine::RectTransform& box, const Theme& theme, ButtonColor color) {
+    const engine::Sprite* up = theme.Sprite(Kit::Button(color));
+    const engine::Sprite* down = theme.Sprite(Kit::Button(color, true));
+    auto& image = box.node().AddComponent<engine::Image>();
+    image.SetSprite(up);
+    image.SetType(engine::ImageType::Sliced);
+    auto& button = box.node().AddComponent<UIOptionButton>();
+    button.img = image;
+    if (up != nullptr) button.imageUP = *up;
+    if (down != nullptr) button.imageDown = *down;
+
+    // Everything on the face rides down with it while the button is held.
+    engine::RectTransform& content = engine::AddRectChild(box.node(), "Face");
+    content.Stretch();
+    content.SetSizeDelta({0, -Metrics::ButtonLip});
+    content.SetAnchoredPosition({0, Metrics::ButtonLip / 2});
+    auto& press = content.node().AddComponent<CaptionPress>();
+    press.button = button;
+    press.travel = Metrics::ButtonPressTravel;
+    return {button, content.node()};
+}
+
 MainMenuCommunicationProxy& MenuListener(engine::Node& canvas) {
     return canvas.AddChild("MenuListener").AddComponent<MainMenuCommunicationProxy>();
+}
+
+UIOptionButton& PrivateRoomButton(engine::Node& canvas, const Theme& theme, MainMenuCommunicationProxy& listener) {
+    UIOptionButton& button = PairButton(canvas, "PrivateRoomButton", theme, -1, Icon::Lock, "menu.private_room");
+    button.onClick.Connect([target = &listener] { target->ShowCreateGameDialog(); }, listener);
+    return button;
 }
 
 UIOptionButton& OfflineButton(engine::Node& canvas, const Theme& theme, MainMenuCommunicationProxy& listener) {

@@ -1,6 +1,18 @@
 #include "ui/widgets/layout/parts.h"
 
+#include "engine/ui/canvas.h"
+#include "ui/widgets/canvas_fit.h"
+
 namespace ui::layout {
+
+engine::Node& ScreenCanvas(engine::Scene& scene, std::string name) {
+    engine::Node& root = scene.CreateRoot(std::move(name));
+    engine::RectTransform::Of(root);
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({Metrics::CanvasWidth, Metrics::CanvasHeight});
+    root.AddComponent<CanvasFit>();
+    return root;
+}
 
 engine::RectTransform& Box(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
                            glm::vec2 offset) {
@@ -17,6 +29,13 @@ engine::RectTransform& Fill(engine::Node& parent, std::string name, float inset)
     box.Stretch();
     box.SetSizeDelta({-2 * inset, -2 * inset});
     return box;
+}
+
+engine::Image& Plain(engine::RectTransform& box, const engine::Color& color) {
+    auto& image = box.node().AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 engine::Image& Tinted(engine::RectTransform& box, const engine::Sprite* sprite, const engine::Color& tint) {

@@ -1,7 +1,7 @@
 #pragma once
-// The small pieces the interface floor's builders make their nodes from: boxes placed in a parent, kit
-// sprites plain, sliced or kept in proportion, and text in the theme's type. Sizes are canvas units of the
-// 1080 × 1920 reference.
+// The small pieces every builder makes its nodes from: a screen canvas, boxes placed in a parent, plain
+// rectangles, kit sprites tinted, sliced or kept in proportion, and text and pictograms in the theme's type.
+// Sizes are canvas units of the 1080 × 1920 reference.
 
 #include <string>
 
@@ -9,6 +9,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -27,12 +28,17 @@ inline constexpr glm::vec2 TOP_RIGHT{1, 1};
 inline constexpr glm::vec2 BOTTOM_LEFT{0, 0};
 inline constexpr glm::vec2 BOTTOM_RIGHT{1, 0};
 
+// A root that covers the screen with a canvas scaled from the reference resolution (see CanvasFit).
+engine::Node& ScreenCanvas(engine::Scene& scene, std::string name);
+
 // A child box of `size` whose `pivot` sits at `anchor` of the parent, moved by `offset`.
 engine::RectTransform& Box(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
                            glm::vec2 offset = {0, 0});
 // A child that fills its parent, less `inset` on every side.
 engine::RectTransform& Fill(engine::Node& parent, std::string name, float inset = 0);
 
+// A plain rectangle of `color` (the ground of a screen) that lets touches through.
+engine::Image& Plain(engine::RectTransform& box, const engine::Color& color);
 // A kit sprite stretched over the box, tinted `tint` (white: as drawn).
 engine::Image& Tinted(engine::RectTransform& box, const engine::Sprite* sprite, const engine::Color& tint);
 // A 9-sliced kit sprite; nothing is drawn when the sprite is missing.

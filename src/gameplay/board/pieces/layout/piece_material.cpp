@@ -1,6 +1,7 @@
 #include "gameplay/board/pieces/layout/piece_material.h"
 
 #include "engine/render/shader.h"
+#include "engine/render/shader_source.h"
 
 namespace gameplay::layout {
 
@@ -10,15 +11,7 @@ namespace {
 // vertices; the highlight and the rim, which are small and sharp, per pixel. The highlight's power is raised
 // as (1 - s (1 - x) / 8)^8, three squarings, which follows x^s closely where the highlight shows. The renderer
 // hands the light's direction already normalised.
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 3) in vec4 a_Color;
-uniform mat4 u_Projection;
-uniform mat4 u_View;
-uniform mat4 u_Model;
-uniform mat3 u_NormalMatrix;
-uniform vec4 _Color;
+constexpr const char* kVertex = LUDO_MESH_VERTEX_PREAMBLE R"(uniform vec4 _Color;
 uniform float _Wrap;
 uniform float _Fill;
 uniform vec3 u_CameraPos;

@@ -1,0 +1,79 @@
+// A public table of the lobby played online against the stand-in server, to its result, by a player who taps
+// the die and the pieces whenever they are offered; and a table that costs more than the player holds.
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "app/scenes/scene_names.h"
+#include "core/data/data_loader.h"
+#include "e2e/online_standin.h"
+#include "net/client/app_connection.h"
+#include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popups.h"
+
+namespace {
+
+using namespace e2e_online;
+
+// The player taps the first table's Play, waits while bots take the free seats, rolls and moves whenever the
+// game offers it, and ends on the dialog of the seat the server names the winner, with the coins the server
+// has booked: the seat paid, the pot won or not.
+TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
+    StandinProcess server;
+    e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
+    ASSERT_TRUE(StepUntilOr(game, [] { return net::AppConnection::isConnected(); })) << game.DescribeState();
+    const std::int64_t before = core::DataLoader::player().coins;
+
+    ASSERT_TRUE(TapOn(game, "Card0/Play"));
+    ASSERT_TRUE(StepUntilOr(game, [&] { return game.ActiveSceneName() == app::SceneNames::GAME_PLAY; }))
+        << game.DescribeScreen() << game.DescribeState() << server.Log();
+
+    const PlayedGame played = PlayToResult(game);
+    ASSERT_TRUE(played.done) << game.DescribeScreen() << game.DescribeState() << server.Log();
+    EXPECT_GT(played.rolls, 0) << "the player rolled the die";
+    EXPECT_NE(server.Log().find("a game of 4 seats starts"), std::string::npos) << "bots took the free seats";
+
+    const std::optional<int> winner = WinnerOf(server.Log());
+    ASSERT_TRUE(winner) << server.Log();
+    const bool won = *winner == e2e::Game::LocalSeat();
+    EXPECT_EQ(game.DialogShown(), won ? "PopupYouWon" : "PopupYouLose");
+    constexpr int SEAT = 1 * 25, POT = 4 * SEAT;
+    const std::int64_t booked = before - SEAT + (won ? POT : 0);
+    EXPECT_EQ(core::DataLoader::player().coins, booked);
+    EXPECT_EQ(server.AccountCoins(), booked);
+    EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
+}
+
+// The account left with 60 coins while the server was down; after "try again" the second table (100 coins a
+// seat) is refused, and the notice names the 40 coins it still needs.
+TEST(OnlinePublic, ATableDearerThanTheCoinsHeldIsRefusedWithWhatItNeeds) {
+    StandinProcess server;
+    e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
+    ASSERT_TRUE(StepUntilOr(game, [] { return net::AppConnection::isConnected(); })) << game.DescribeState();
+
+    server.Stop();
+    ASSERT_TRUE(StepUntilOr(game, [&] { return game.Find("Try again").has_value(); })) << game.DescribeScreen();
+    ASSERT_EQ(server.SetCoins(60), 1);
+    server.Start(server.HttpPort(), server.TcpPort());
+    game.Step(60);  // the notice has slid in
+    ASSERT_TRUE(TapOn(game, "Try again"));
+    ASSERT_TRUE(StepUntilOr(game, [] { return core::DataLoader::player().coins == 60; }))
+        << game.DescribeScreen() << game.DescribeState() << server.Log();
+
+    ASSERT_TRUE(StepUntilOr(game, [&] { return game.Find("Lobby/ArrowRight").has_value(); })) << game.DescribeScreen();
+    ASSERT_TRUE(TapOn(game, "Lobby/ArrowRight"));
+    std::optional<e2e::Tappable> second;
+    ASSERT_TRUE(StepUntilOr(game, [&] {
+        second = game.Find("Card1/Play");
+        return second && std::abs(second->point.x - game.ScreenSize().x / 2.0f) < 5;  // the card has snapped in
+    })) << game.DescribeScreen();
+    game.Tap(*second);
+    ASSERT_TRUE(StepUntilOr(game, [&] { return game.DialogShown() == "PopupNotEnoughCoins"; }))
+        << game.DescribeScreen() << game.DescribeState() << server.Log();
+    const ui::PopupNotEnoughCoins* notice = ui::Popups::Get<ui::PopupNotEnoughCoins>();
+    ASSERT_TRUE(notice && notice->content);
+    EXPECT_NE(notice->content->text().find(" 40 "), std::string::npos) << notice->content->text();
+    EXPECT_EQ(game.ActiveSceneName(), app::SceneNames::MAIN_MENU);
+    EXPECT_EQ(core::DataLoader::player().coins, 60) << "a refused seat costs nothing";
+}
+
+}  // namespace

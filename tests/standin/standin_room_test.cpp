@@ -1,0 +1,155 @@
+// A room on its own, stepped by hand: the price of a power-up, paid from the account, and the refusals when
+// the coins are short; what the table says (text, emotes, voice) reaches the others behind the sender's seat.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/utils/table_rules.h"
+#include "engine/core/log.h"
+#include "engine/platform_temp_folder.h"
+#include "net/support/net_settings.h"
+#include "net/wire/records.h"
+#include "net/wire/request_processor.h"
+#include "standin/room.h"
+#include "standin/standin_rules.h"
+
+namespace {
+
+using net::RequestFactory;
+using RoomStatus = LudoLogic::RoomStatus;
+
+constexpr std::uint16_t BUYIN = 20;  // every power-up is on sale at this table
+constexpr std::uint8_t ALL_ON_BOARD = 8;
+
+// The power-up results a room sends, read back with the client's own frame reader.
+struct Results {
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> purchases;  // power-up, result
+    net::RequestFactory table;
+    net::RequestProcessor reader{table};
+
+    void Read(const net::Bytes& bytes) {
+        for (const std::uint8_t b : bytes) {
+            if (reader.execute(b) != net::RequestProcessor::READY) continue;
+            if (reader.req->getTypeCode() != RequestFactory::BUY_POWERUP_RESULT) continue;
+            const auto& r = static_cast<net::Request2Byte&>(*reader.req);
+            purchases.emplace_back(r.byteValue, r.byteValue2);
+        }
+    }
+};
+
+TEST(StandinRoom, APowerUpCostsItsPriceTimesTheBuyinAndNeedsTheCoins) {
+    engine::Log::SilenceSink();
+    test_support::UseNetTestSettings();
+    const double price = core::TableRules::PowerupCost[ALL_ON_BOARD] * BUYIN;
+    const double seat = BUYIN * standin::rules::BUYIN_MULTIPLIER;
+
+    // The person never plays; each seed is a different game. One of the first few lets the person's turn
+    // (played for it when its time runs out) collect a question mark, so that it has a purchase to make.
+    bool bought = false;
+    for (std::uint64_t seed = 1; seed <= 20 && !bought; ++seed) {
+        TempFolder folder;
+        standin::AccountStore accounts(folder.path());
+        const std::string uid = accounts.ForDevice("device-one", "Ann").uid;
+        accounts.Update(uid, [&](standin::Account& a) { a.coins = seat + price - 1; });
+        Results results;
+        standin::Room room(
+            standin::rules::FIRST_PUBLIC_ROOM_ID, BUYIN, 2, true, accounts,
+            [&](const std::string& to, net::Bytes package) {
+                if (to == uid) results.Read(package);
+            },
+            seed);
+        ASSERT_EQ(room.Join(*accounts.Find(uid)).seat, 0);
+        for (int step = 0; step < 20000 && room.CurrentPhase() != standin::Room::Phase::Over; ++step) {
+            room.Step();
+            const auto& state = room.Logic().GameState();
+            if (state.RoomStatus != RoomStatus::BUYING_POWERUP || state.ActingPlayer != 0) continue;
+
+            room.BuyPowerup(uid, ALL_ON_BOARD);  // one coin short
+            room.BuyPowerup(uid, 30);            // no such power-up
+            accounts.Update(uid, [&](standin::Account& a) { a.coins = price + 7; });
+            room.BuyPowerup(uid, ALL_ON_BOARD);
+            const std::vector<std::pair<std::uint8_t, std::uint8_t>> expected = {
+                {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_INSUFFICIENT_FUNDS},
+                {30, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_OUTSIDE_LIST},
+                {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_NONE_SUCCESS}};
+            EXPECT_EQ(results.purchases, expected) << "seed " << seed;
+            EXPECT_EQ(accounts.Find(uid)->coins, 7);
+            const auto& slots = room.Logic().GameState().PowerUps;
+            EXPECT_NE(std::find(slots.begin(), slots.begin() + 8, ALL_ON_BOARD), slots.begin() + 8);
+            bought = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(bought) << "no seed gave the person a purchase";
+    engine::Log::RestoreSink();
+}
+
+// Chat, emotes and voice frames go to the other person behind the sender's seat, read with the client's own
+// frame reader; a voice frame goes to the others only, and one too long to be a voice frame is not relayed.
+TEST(StandinRoom, TheTableTalkReachesTheOthersBehindTheSendersSeat) {
+    engine::Log::SilenceSink();
+    test_support::UseNetTestSettings();
+    TempFolder folder;
+    standin::AccountStore accounts(folder.path());
+    const std::string ann = accounts.ForDevice("device-one", "Ann").uid;
+    const std::string bob = accounts.ForDevice("device-two", "Bob").uid;
+    for (const std::string& uid : {ann, bob}) accounts.Update(uid, [](standin::Account& a) { a.coins = 100000; });
+
+    struct Heard {
+        net::RequestFactory table;
+        net::RequestProcessor reader{table};
+        std::vector<std::string> lines;
+    };
+    std::map<std::string, Heard> heard;
+    standin::Room room(
+        standin::rules::FIRST_PUBLIC_ROOM_ID, BUYIN, 2, false, accounts,
+        [&](const std::string& to, net::Bytes package) {
+            Heard& h = heard[to];
+            for (const std::uint8_t b : package) {
+                if (h.reader.execute(b) != net::RequestProcessor::READY) continue;
+                const net::IRequest& r = *h.reader.req;
+                switch (r.getTypeCode()) {
+                    case RequestFactory::SEND_TEXT: {
+                        const auto& text = static_cast<const net::RequestByteAndString&>(r);
+                        h.lines.push_back("text " + std::to_string(text.byteValue) + " " + text.utfString);
+                        break;
+                    }
+                    case RequestFactory::EMOTION_ICON: {
+                        const auto& emote = static_cast<const net::Request3Byte&>(r);
+                        h.lines.push_back("emote " + std::to_string(emote.byteValue) + " " +
+                                          std::to_string(emote.byteValue2) + " " + std::to_string(emote.byteValue3));
+                        break;
+                    }
+                    case RequestFactory::PLAYER_MICROPHONE_OPUS: {
+                        const auto& voice = static_cast<const net::RequestByteArray&>(r);
+                        h.lines.push_back("voice " + std::to_string(voice.byteValue) + " " +
+                                          std::to_string(voice.bytes.size()));
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+        },
+        1);
+    ASSERT_EQ(room.Join(*accounts.Find(ann)).seat, 0);
+    ASSERT_EQ(room.Join(*accounts.Find(bob)).seat, 1);
+    heard.clear();
+
+    room.Chat(bob, "hola, qué tal");
+    room.Emote(bob, 7, 2);
+    room.Voice(bob, net::Bytes(60, 0x5a));
+    room.Voice(bob, net::Bytes(standin::rules::MAX_VOICE_FRAME + 1, 0x5a));
+    room.Voice("nobody at this table", net::Bytes(60, 0x5a));
+    const std::vector<std::string> toAnn = {"text 1 hola, qué tal", "emote 1 7 2", "voice 1 60"};
+    EXPECT_EQ(heard[ann].lines, toAnn);
+    const std::vector<std::string> toBob = {"text 1 hola, qué tal", "emote 1 7 2"};
+    EXPECT_EQ(heard[bob].lines, toBob) << "the speaker does not hear its own voice back";
+    engine::Log::RestoreSink();
+}
+
+}  // namespace

@@ -104,6 +104,7 @@ TEST_F(StandinTest, TheProfileAndTheDiceBoughtAreToldAgainAfterARestart) {
         EXPECT_EQ(profile->games_completed, 3u);
         EXPECT_EQ(profile->games_won, 1u);
         EXPECT_GT(profile->create_date.time_since_epoch().count(), 0);
+        players.clear();  // this player ends with the block: nothing may pump it afterwards
     }
     core::DataLoader::player().online = {};
     RestartServer();

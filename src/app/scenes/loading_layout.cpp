@@ -29,7 +29,7 @@ constexpr glm::vec2 BAR_SIZE{720, Metrics::ProgressHeight};
 constexpr float BAR_HEIGHT_ABOVE_BOTTOM = 460;
 constexpr glm::vec2 STATUS_SIZE{900, 64};
 constexpr glm::vec2 BOTTOM_CENTRE{0.5f, 0};
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 
 }  // namespace
 

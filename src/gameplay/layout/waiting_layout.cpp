@@ -5,6 +5,7 @@
 #include "gameplay/room/gameplay_communication_proxy.h"
 #include "ui/menu/layout/menu_layout.h"
 #include "ui/theme/kit.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace gameplay::layout {
 
@@ -13,7 +14,7 @@ namespace {
 using ui::Metrics;
 using ui::Palette;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 // The waiting text sits a little above the middle of the screen; the button stands under it.
 constexpr glm::vec2 TEXT_SIZE{760, 96};
 constexpr float TEXT_RISE = 150;

@@ -7,6 +7,7 @@
 #include "gameplay/controls/ludo_letter_bubble.h"
 #include "gameplay/layout/hud_parts.h"
 #include "ui/theme/kit.h"
+#include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace gameplay::layout {
@@ -16,7 +17,7 @@ namespace {
 using engine::Color;
 using ui::Palette;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 constexpr int MOST_LETTERS = 4;
 // A letter's disc, its rim (or halo) round it, and the overlap of neighbouring discs.
 constexpr float DISC = 62;

@@ -6,6 +6,7 @@
 #include "gameplay/controls/layout/letter_bubbles_layout.h"
 #include "gameplay/controls/layout/turn_controls_fit.h"
 #include "gameplay/layout/hud_parts.h"
+#include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace gameplay::layout {
@@ -23,7 +24,7 @@ constexpr std::string_view PIECE_BUTTON_PRESSED = "piece_button_pressed";
 
 constexpr glm::vec2 BOTTOM{0.5f, 0};
 constexpr glm::vec2 BOTTOM_RIGHT{1, 0};
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 
 // The piece buttons: their size (lip included), the gap between them, and how far the face's middle sits
 // above the box's (the lip takes the bottom).

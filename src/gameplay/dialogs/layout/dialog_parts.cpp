@@ -1,6 +1,7 @@
 #include "gameplay/dialogs/layout/dialog_parts.h"
 
 #include "gameplay/dialogs/layout/dialog_art.h"
+#include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace gameplay::layout::dialog_parts {
@@ -11,7 +12,7 @@ using ui::Metrics;
 using ui::Palette;
 namespace popup = ui::popup_layout;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 constexpr glm::vec2 BOTTOM{0.5f, 0};
 
 // The ring stands this far outside the tile.

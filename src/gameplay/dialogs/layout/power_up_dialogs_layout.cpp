@@ -12,6 +12,7 @@
 #include "gameplay/dialogs/popup_power_up_die_number.h"
 #include "gameplay/dialogs/popup_power_up_shop.h"
 #include "gameplay/dialogs/popup_use_power_up_panel.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace gameplay::layout {
 
@@ -30,7 +31,7 @@ constexpr FrameShape DIE_NUMBER{{860, 1040}, {1000, 980}, ui::RibbonColor::Power
 
 constexpr glm::vec2 TOP{0.5f, 1};
 constexpr glm::vec2 BOTTOM{0.5f, 0};
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 
 // The shop: the tiles' rows, and the description under them.
 constexpr glm::vec2 SHOP_TILE{224, 196};

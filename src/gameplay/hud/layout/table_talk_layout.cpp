@@ -11,6 +11,7 @@
 #include "ui/emotes/emote_steps.h"
 #include "ui/emotes/sprite_swap.h"
 #include "ui/theme/kit.h"
+#include "ui/widgets/layout/parts.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace gameplay::layout {
@@ -21,7 +22,7 @@ using engine::Color;
 using ui::Metrics;
 using ui::Palette;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 constexpr glm::vec2 BOTTOM_LEFT{0, 0};
 constexpr glm::vec2 TOP_RIGHT{1, 1};
 

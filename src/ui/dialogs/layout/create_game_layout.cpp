@@ -8,6 +8,7 @@
 #include "ui/dialogs/layout/popup_parts.h"
 #include "ui/dialogs/layout/popups_layout.h"
 #include "ui/dialogs/popup_create_game.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ using namespace setup_layout;
 
 constexpr FrameShape CREATE_GAME{{960, 1260}, {1320, 1260}, RibbonColor::Action};
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 constexpr glm::vec2 LEFT{0, 0.5f};
 
 // Rows of the body, from its top.

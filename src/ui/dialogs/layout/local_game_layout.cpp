@@ -9,6 +9,7 @@
 #include "ui/dialogs/layout/popup_parts.h"
 #include "ui/dialogs/layout/popups_layout.h"
 #include "ui/dialogs/popup_local_game.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace ui {
 
@@ -26,7 +27,7 @@ constexpr std::string_view SEAT_PERSON = "seat_person";
 constexpr std::string_view SEAT_CPU = "seat_cpu";
 
 constexpr glm::vec2 TOP_CENTRE{0.5f, 1};
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 
 // Rows of the body, from its top.
 constexpr float SEATS_TOP = CAPTION_HEIGHT + CAPTION_GAP;

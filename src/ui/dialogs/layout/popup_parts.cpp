@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "ui/dialogs/popup_animation.h"
 #include "ui/dialogs/popup_frame.h"
+#include "ui/widgets/layout/parts.h"
 
 namespace ui::popup_layout {
 
@@ -34,7 +35,7 @@ constexpr float TURN_BLEND_SECONDS = 0.12f;
 constexpr const char* WINDOW_PATH = "Stage/Window";
 constexpr float LANDSCAPE_SCALE = 1.3f;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+using ui::layout::CENTRE;
 constexpr glm::vec2 TOP_CENTRE{0.5f, 1};
 constexpr glm::vec2 BOTTOM_CENTRE{0.5f, 0};
 

@@ -237,5 +237,64 @@ TEST(MeshBuilders, ARendererCanRewriteItsOwnUvs) {
     EXPECT_EQ(&renderer.OwnMesh(), renderer.mesh.get()) << "copied once";
 }
 
+// The kept still layer draws what a full frame draws: a moving box in front of a kept pillar shows, behind it
+// it is hidden by the kept depth, and a change to a kept mesh shows at once.
+TEST_F(Scene3D, AKeptStillLayerDrawsWhatTheWholeFrameWouldDraw) {
+    Scene& scene = loop.scenes().ActiveScene();
+    Camera& camera = AddCamera(scene, {0, 0.5f, -4});
+    Node& sun = scene.CreateRoot("Sun");
+    sun.transform().SetLocalRotation(LookRotation({0.3f, -1, 0.5f}, {0, 0, 1}));
+    sun.AddComponent<Light>(LightType::Directional);
+    const auto solid = [&](std::string_view name, glm::vec3 at, glm::vec3 size, Color color, bool still) {
+        Node& node = scene.CreateRoot(std::string(name));
+        node.transform().SetLocalPosition(at);
+        auto material = Material::Create(BuiltinShader::Lit);
+        material->SetColor(color);
+        auto& drawn = node.AddComponent<MeshRenderer>(meshes::Box(size), material);
+        drawn.stillLayer = still;
+        return &drawn;
+    };
+    MeshRenderer* wall = solid("Wall", {0, 0, 2}, {6, 6, 0.2f}, Color::FromBytes(200, 40, 40), true);
+    solid("Pillar", {0, 0, 0}, {0.6f, 3, 0.6f}, Color::FromBytes(40, 40, 200), true);
+    MeshRenderer* box = solid("Box", {0, 0, -1}, {0.4f, 0.4f, 0.4f}, Color::FromBytes(40, 200, 40), false);
+    const glm::vec3 centre = camera.WorldToScreenPoint({0, 0, 0});
+    const int cx = static_cast<int>(centre.x), cy = kHeight - 1 - static_cast<int>(centre.y);
+
+    const auto frame = [&](bool keep) {
+        camera.keepStillLayer = keep;
+        DrawFrame();
+        return pixels;
+    };
+    // Far apart pixels between the two drawings (edges may differ a little where the layer was resolved).
+    const auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i + 3 < a.size(); i += 4)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(int{a[i + c]} - int{b[i + c]}) > 40) {
+                    ++count;
+                    break;
+                }
+        return count;
+    };
+    for (const float z : {-1.0f, 1.0f}) {  // in front of the pillar, then behind it
+        box->node().transform().SetLocalPosition({0, 0, z});
+        const std::vector<std::uint8_t> whole = frame(false);
+        for (int i = 0; i < 3; ++i) frame(true);  // stands still for two frames, then is kept
+        EXPECT_EQ(renderer->stats().drawCalls, 2) << "the kept layer in one draw, then the box";
+        EXPECT_LE(differing(whole, pixels), kWidth * kHeight / 200) << "box at z " << z;
+        const Rgba middle = At(cx, cy);
+        if (z < 0)
+            EXPECT_GT(middle.g, middle.b + 60) << "the box in front shows " << middle;
+        else
+            EXPECT_GT(middle.b, middle.g + 60) << "the box behind the kept pillar is hidden " << middle;
+    }
+    MaybeSave("still_layer.png");
+
+    wall->material->SetColor(Color::FromBytes(40, 200, 200));
+    frame(true);
+    EXPECT_GT(At(4, 4).g, 100) << "the changed wall is drawn again: " << At(4, 4);
+    EXPECT_GT(renderer->stats().drawCalls, 2);
+}
+
 }  // namespace
 }  // namespace engine::render_test

@@ -35,6 +35,10 @@ public:
     std::uint32_t cullingMask = ~0u;
     // Draws after the screen-space interface instead of before it (a 3D view inside a dialog).
     bool drawOverScreen = false;
+    // Keeps the clear and the meshes marked `stillLayer` as a picture with its depth, drawn in one go while
+    // none of them, the view and the lights change; a software rasterizer is spared most of a frame. Works
+    // for a camera that clears the whole frame with its colour; ignored otherwise.
+    bool keepStillLayer = false;
 
     // The screen size used by the maths below (Input's, unless overridden for a render target).
     [[nodiscard]] glm::ivec2 screenSize() const;

@@ -19,6 +19,7 @@ std::shared_ptr<Material> Material::Create(BuiltinShader shader, std::string nam
 std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Material>(*this); }
 
 void Material::Set(std::string_view name, Value value) {
+    ++_version;
     auto found = _properties.find(name);
     if (found != _properties.end())
         found->second = std::move(value);

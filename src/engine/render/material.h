@@ -4,6 +4,7 @@
 // 3D (mesh renderers). Property names are the shader's uniform names ("_Color", "_MainTex", "_Hue", ...).
 // Materials are shared by pointer: changing a shared one changes everything drawn with it.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,7 +46,10 @@ public:
     // The program a draw uses: the shader's neutral variant while the material leaves every float default of
     // the shader at its value, else the shader itself.
     [[nodiscard]] const Shader& DrawnShader() const;
-    void SetShader(std::shared_ptr<Shader> shader) { _shader = std::move(shader); }
+    void SetShader(std::shared_ptr<Shader> shader) {
+        _shader = std::move(shader);
+        ++_version;
+    }
 
     void SetFloat(std::string_view name, float value);
     void SetColor(std::string_view name, const Color& value);
@@ -79,6 +83,9 @@ public:
     int renderQueue = 0;
 
     using Value = std::variant<float, glm::vec4, std::shared_ptr<Texture>>;
+    // Grows with every change of a property or of the shader (not of the public states above).
+    [[nodiscard]] std::uint64_t version() const { return _version; }
+
     // Every property, by name (colours are stored as vec4).
     [[nodiscard]] const std::map<std::string, Value, std::less<>>& properties() const { return _properties; }
 
@@ -95,6 +102,7 @@ private:
     std::shared_ptr<Shader> _shader;
     std::string _name;
     std::map<std::string, Value, std::less<>> _properties;
+    std::uint64_t _version = 1;
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     void SetUVs(std::span<const glm::vec2> newUvs);
     // Tells the renderer to upload again before the next draw.
     void MarkChanged() { ++_version; }
+    // Grows with every MarkChanged: whoever keeps a drawing of the mesh compares it.
+    [[nodiscard]] std::uint64_t version() const { return _version; }
     // Pads normals (up), uvs (0) and colours (white) to the vertex count.
     void Normalize();
     // Smooth normals from the triangles (area-weighted).

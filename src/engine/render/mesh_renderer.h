@@ -18,6 +18,9 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    // Part of its camera's kept layer (see Camera::keepStillLayer): drawn again only when something of that
+    // layer changes, and always under what is not part of it. For what lies beneath the moving things.
+    bool stillLayer = false;
 
     // The renderer's own copy of the mesh, made on first call (for rewriting its UVs without touching the
     // shared mesh, as a die skin does).

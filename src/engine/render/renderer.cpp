@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/still_layer.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
@@ -101,6 +102,7 @@ void Renderer::EnsureTarget() {
     if (glGetError() != GL_NO_ERROR) windowAlpha = 8;
     const GLenum colorFormat = windowAlpha > 0 ? GL_RGBA8 : GL_RGB8;
     _directResolve = true;
+    _colorFormat = colorFormat;
     auto makeTarget = [&](int samples, GLuint& fbo, GLuint& color, GLuint& depth) {
         glGenFramebuffers(1, &fbo);
         glGenRenderbuffers(1, &color);
@@ -114,7 +116,10 @@ void Renderer::EnsureTarget() {
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
             const GLenum attachment = format == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depth);
-            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+                _depthFormat = format;  // the multisampled target's, when there is one, is made last
+                return true;
+            }
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, 0);
         }
         return false;

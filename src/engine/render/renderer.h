@@ -31,6 +31,7 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class SceneManager;
+class StillLayer;
 class Window;
 struct Particle;
 
@@ -109,6 +110,8 @@ private:
     bool _directResolve = true;  // the driver takes a resolve straight into the window
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     unsigned _resolveFbo = 0, _resolveColor = 0, _resolveDepth = 0;
+    unsigned _colorFormat = 0, _depthFormat = 0;  // of the frame target
+    std::unique_ptr<StillLayer> _still;
     SpriteBatch _batch;
     std::shared_ptr<Material> _particleMaterial;
     Mesh _particleMesh;
@@ -122,7 +125,7 @@ private:
     Stats _stats;
     // Kept from frame to frame so that drawing allocates nothing once the lists have grown.
     std::unique_ptr<Frame> _frame;
-    std::vector<Queued> _opaque, _transparent;
+    std::vector<Queued> _opaque, _transparent, _stillOpaque, _stillTransparent;
     std::vector<const Particle*> _particleOrder;
     struct PassEntry {
         int order;

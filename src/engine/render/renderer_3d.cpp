@@ -6,6 +6,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/physics.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/still_layer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -147,58 +148,110 @@ void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
     }
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (camera.clear == CameraClear::SolidColor) {
-        const Color& c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clear == CameraClear::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
     const View view{camera.ProjectionMatrix(), camera.ViewMatrix(), camera.node().transform().WorldPosition()};
     const Lighting lighting = GatherLights(frame.lights);
-    // The view flips Z (see Camera::ViewMatrix), which turns outward-wound triangles clockwise on screen.
-    glFrontFace(GL_CW);
+    // The still layer needs a camera that clears the whole frame with its colour.
+    const bool still = camera.keepStillLayer && !partial && camera.clear == CameraClear::SolidColor;
 
     _opaque.clear();
     _transparent.clear();
+    _stillOpaque.clear();
+    _stillTransparent.clear();
     for (const MeshRenderer* renderer : frame.meshes) {
         if (!renderer->mesh || !renderer->material || !renderer->material->shader()) continue;
         if (!(camera.cullingMask & Layers::Mask(renderer->node().layer()))) continue;
+        const bool kept = still && renderer->stillLayer;
         if (renderer->material->blend == BlendMode::Opaque) {
-            _opaque.push_back({renderer, 0});
+            (kept ? _stillOpaque : _opaque).push_back({renderer, 0});
         } else {
             const float depth = -(view.view * glm::vec4(renderer->node().transform().WorldPosition(), 1)).z;
-            _transparent.push_back({renderer, depth});
+            (kept ? _stillTransparent : _transparent).push_back({renderer, depth});
         }
     }
-    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Queued& a, const Queued& b) {
+    const auto byQueueAndProgram = [](const Queued& a, const Queued& b) {
         const Material& ma = *a.renderer->material;
         const Material& mb = *b.renderer->material;
         if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
         return ma.shader().get() < mb.shader().get();
-    });
-    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Queued& a, const Queued& b) {
+    };
+    const auto byQueueFarToNear = [](const Queued& a, const Queued& b) {
         const int qa = a.renderer->material->renderQueue, qb = b.renderer->material->renderQueue;
         if (qa != qb) return qa < qb;
         return a.depth > b.depth;
-    });
+    };
+    std::stable_sort(_opaque.begin(), _opaque.end(), byQueueAndProgram);
+    std::stable_sort(_stillOpaque.begin(), _stillOpaque.end(), byQueueAndProgram);
+    std::stable_sort(_transparent.begin(), _transparent.end(), byQueueFarToNear);
+    std::stable_sort(_stillTransparent.begin(), _stillTransparent.end(), byQueueFarToNear);
+
+    StillLayer::Use use = StillLayer::Use::Redraw;
+    if (still) {
+        if (!_still) _still = std::make_unique<StillLayer>();
+        StillLayer& layer = *_still;
+        layer.Begin();
+        layer.Add(std::uint64_t(_width) << 32 | std::uint64_t(_height));
+        layer.Add(view.projection);
+        layer.Add(view.view);
+        layer.Add(view.position);
+        for (const float channel :
+             {camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a})
+            layer.Add(channel);
+        layer.Add(lighting.ambient);
+        layer.Add(lighting.direction);
+        layer.Add(lighting.color);
+        for (int i = 0; i < lighting.points; ++i) {
+            layer.Add(lighting.pointPositions[i]);
+            layer.Add(lighting.pointColors[i]);
+            layer.Add(lighting.pointRanges[i]);
+        }
+        for (const auto* list : {&_stillOpaque, &_stillTransparent})
+            for (const Queued& queued : *list) layer.Add(*queued.renderer);
+        use = layer.Settle();
+    }
+
     bool first = true;
-    for (const auto* list : {&_opaque, &_transparent})
-        for (const Queued& queued : *list) {
+    // A camera's first draw (often the widest: a backdrop, a floor, the still layer) goes to a software
+    // rasterizer's workers at once, so they have pixels to shade while the rest is sorted.
+    const auto drawn = [&] {
+        if (first && _software) {
+            glFlush();
+            _drawsSinceFlush = 0;
+        } else {
+            NoteDraw();
+        }
+        first = false;
+    };
+    const auto drawQueued = [&](const std::vector<Queued>& list) {
+        for (const Queued& queued : list) {
             if (!DrawMesh(*queued.renderer, view, lighting) || queued.renderer->mesh->indices.empty()) continue;
             ++_stats.drawCalls;
             _stats.triangles += static_cast<std::int64_t>(queued.renderer->mesh->triangleCount());
-            // A camera's first draw (often the widest: a backdrop, a floor) goes to a software rasterizer's
-            // workers at once, so they have pixels to shade while the rest is sorted.
-            if (first && _software) {
-                glFlush();
-                _drawsSinceFlush = 0;
-            } else {
-                NoteDraw();
-            }
-            first = false;
+            drawn();
         }
-    _stats.meshes += static_cast<int>(_opaque.size() + _transparent.size());
+    };
+    const GLuint frameFbo = _msaaFbo ? _msaaFbo : _resolveFbo;
+    if (use == StillLayer::Use::Draw && _still->Draw()) {
+        ++_stats.drawCalls;
+        drawn();
+    } else {
+        if (camera.clear == CameraClear::SolidColor) {
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (camera.clear == CameraClear::DepthOnly) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        // The view flips Z (see Camera::ViewMatrix), which turns outward-wound triangles clockwise on screen.
+        glFrontFace(GL_CW);
+        drawQueued(_stillOpaque);
+        drawQueued(_stillTransparent);
+        if (use == StillLayer::Use::Capture) _still->Capture(frameFbo, _width, _height, _colorFormat, _depthFormat);
+    }
+    glFrontFace(GL_CW);
+    drawQueued(_opaque);
+    drawQueued(_transparent);
+    _stats.meshes +=
+        static_cast<int>(_opaque.size() + _transparent.size() + _stillOpaque.size() + _stillTransparent.size());
     DrawParticles(camera, frame);
 
     glDisable(GL_SCISSOR_TEST);

@@ -106,6 +106,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::Update(int x, int y, int w, int h, const std::uint8_t* pixels, int rowStride) {
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height) return;
+    ++_version;
     const int bpp = BytesPerPixel(_format);
     for (int row = 0; row < h; ++row) {
         std::memcpy(&_pixels[(static_cast<std::size_t>(y + row) * _width + x) * bpp],

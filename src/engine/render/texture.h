@@ -84,6 +84,8 @@ public:
     void Bind(int unit) const;
     // The GL name, 0 while not uploaded.
     [[nodiscard]] unsigned glName() const { return _glName; }
+    // Grows with every Update: whoever keeps a drawing of the texture compares it.
+    [[nodiscard]] std::uint64_t version() const { return _version; }
 
 private:
     void Upload() const;
@@ -96,6 +98,7 @@ private:
     mutable unsigned _glName = 0;
     mutable std::uint64_t _glContext = 0;  // the GL context generation the name belongs to
     mutable bool _mipsStale = false;
+    std::uint64_t _version = 1;
 };
 
 // Textures by file path, loaded once. `Clear` drops the cache's references (textures in use live on).

@@ -252,6 +252,7 @@ engine::MeshRenderer& BuildBackdrop(engine::Node& cameraNode, std::shared_ptr<en
     material->depthWrite = false;
     material->renderQueue = BACKDROP_QUEUE;
     auto& renderer = quad.AddComponent<engine::MeshRenderer>(engine::meshes::Quad({1, 1}), material);
+    renderer.stillLayer = true;
     quad.AddComponent<BackdropFit>();
     return renderer;
 }

@@ -98,6 +98,8 @@ void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Reso
     camera.nearClip = 1;
     camera.farClip = 400;
     camera.backgroundColor = Palette::Ink;
+    // The city, the board and the mats are drawn once and kept while nothing of them moves.
+    camera.keepStillLayer = true;
     auto& fit = cameraNode.AddComponent<BoardCameraFit>();
     fit.pitch = CAMERA_PITCH;
     fit.boundsMin = VIEW_MIN;

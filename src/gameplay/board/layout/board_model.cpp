@@ -248,6 +248,7 @@ engine::Node& BuildBoardModel(engine::Node& parent) {
     auto& tiles = raised.AddComponent<engine::MeshRenderer>(solid.Merge(), VertexLitMaterial(0.3f, 0.1f));
     // After everything that stands on the board, so the board's pixels they hide are skipped.
     tiles.material->renderQueue = BoardLook::BOARD_QUEUE;
+    tiles.stillLayer = true;
 
     // The slab and its lip last, wearing the shadows: only the slab's pixels between the raised parts are
     // shaded, so only they look the shadows up.
@@ -262,20 +263,25 @@ engine::Node& BuildBoardModel(engine::Node& parent) {
     auto& ground =
         slab.AddComponent<engine::MeshRenderer>(slabMesh, VertexLitMaterial(0.3f, 0.1f, shadows.Bake(SHADOW_DARKNESS)));
     ground.material->renderQueue = BoardLook::BOARD_QUEUE + 1;
+    ground.stillLayer = true;
 
     engine::Node& trophy = model.AddChild("Trophy");
     trophy.transform().SetLocalPosition({0, DAIS_HEIGHT + 0.03f, 0});
     trophy.transform().SetLocalScale({1.2f, 1.45f, 1.2f});  // stretched up: the camera looks down on it
-    trophy.AddComponent<engine::MeshRenderer>(TrophyMesh(), LitMaterial(0.75f, 0.6f)).material->SetColor(Palette::Gold);
+    auto& cup = trophy.AddComponent<engine::MeshRenderer>(TrophyMesh(), LitMaterial(0.75f, 0.6f));
+    cup.material->SetColor(Palette::Gold);
+    cup.stillLayer = true;
 
     engine::Node& underneath = model.AddChild("GroundShadow");
     underneath.transform().SetLocalPosition(GROUND_SHADOW_SHIFT);
     auto groundLook = engine::Material::Create(engine::BuiltinShader::Unlit, "ground_shadow");
     groundLook->blend = engine::BlendMode::Alpha;
     groundLook->cull = engine::CullMode::None;
-    underneath.AddComponent<engine::MeshRenderer>(SoftFrame(glm::vec2(LIP), SLAB_RADIUS + 0.1f, GROUND_SHADOW_INNER,
-                                                            GROUND_SHADOW_SPREAD, GROUND_SHADOW_DARKNESS),
-                                                  groundLook);
+    underneath
+        .AddComponent<engine::MeshRenderer>(SoftFrame(glm::vec2(LIP), SLAB_RADIUS + 0.1f, GROUND_SHADOW_INNER,
+                                                      GROUND_SHADOW_SPREAD, GROUND_SHADOW_DARKNESS),
+                                            groundLook)
+        .stillLayer = true;
     return model;
 }
 

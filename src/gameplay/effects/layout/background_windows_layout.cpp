@@ -50,7 +50,7 @@ BackgroundWindows& BuildBackgroundWindows(engine::Node& backdrop, bool night) {
     material->blend = engine::BlendMode::Alpha;
     material->depthWrite = false;
     // The windows are drawn together, as one mesh of the panes that are on.
-    node.AddComponent<engine::MeshRenderer>(nullptr, material);
+    node.AddComponent<engine::MeshRenderer>(nullptr, material).stillLayer = true;
     node.AddComponent<WindowPanes>();
     // The picture spans the backdrop's unit quad; the overlay's pane fills WindowGlow::PANE of it.
     const glm::vec2 size = WINDOW / PICTURE / WindowGlow::PANE;

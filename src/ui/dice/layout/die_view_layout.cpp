@@ -116,8 +116,10 @@ DieView& BuildDieView(engine::Node& parent, std::string name, const engine::Reso
     // takes its turns on the same step as the die's.
     engine::Node& ground = look.withMat ? root.AddChild("Tatami") : root;
     if (look.withMat) {
-        ground.AddComponent<engine::MeshRenderer>(BuildTatamiMesh(s.matDiameter, s.matHeight),
-                                                  Lit(look.mat, MAT_GLOSS, MAT_SPECULAR));
+        ground
+            .AddComponent<engine::MeshRenderer>(BuildTatamiMesh(s.matDiameter, s.matHeight),
+                                                Lit(look.mat, MAT_GLOSS, MAT_SPECULAR))
+            .stillLayer = true;
         view.tatami = ground;
     }
     engine::Node& shadow =

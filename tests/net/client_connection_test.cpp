@@ -1,6 +1,7 @@
 // The TCP client against a scripted server on loopback: identification, pings, the silence drop,
-// reconnection, the connection order, a server switch and coin claims. The client runs its real threads; the
-// test steps a manual clock, so every wait the client makes by the clock is under the test's control.
+// reconnection, the connection order, a server switch, coin claims and the player's values read on the main
+// thread while they arrive. The client runs its real threads; the test steps a manual clock, so every wait
+// the client makes by the clock is under the test's control.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data/data_loader.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "net/client/tcp_client.h"
+#include "net/host/room_packages.h"
 #include "net/support/frames.h"
 #include "net/support/net_settings.h"
 #include "net/support/scripted_peer.h"
@@ -267,6 +270,63 @@ TEST_F(ClientConnection, PackagesOfferedBeforeIdentificationAreDroppedNotHeld) {
     peer.identify = true;
     std::this_thread::sleep_for(30ms);
     EXPECT_TRUE(peer.received(RequestFactory::ROLL_THE_DIE).empty());
+}
+
+TEST_F(ClientConnection, TheMainThreadReadsThePlayersValuesWhileTheyArrive) {
+    // Every frame the menus and the HUD read the player's values while the reader thread takes in more of
+    // them; a listener told of a value finds it already in place, and no later one.
+    ScriptedPeer peer;
+    KelmTCPClient client(KelmTCPClient::Threads::Always);
+    core::OnlinePlayerData& online = core::DataLoader::player().online;
+    online = {};
+    int told = 0;
+    int stale = 0;
+    struct Profile final : net::SocketListenerTable {
+        [[nodiscard]] std::string getDesc() const override { return "profile"; }
+    } profile;
+    profile.setFunc(RequestFactory::PLAYER_PROFILE_UINT, [&](const net::PackagePtr& p) {
+        ++told;
+        const std::uint32_t amount = std::static_pointer_cast<net::KelmPellicDTO>(p)->amount;
+        if (std::dynamic_pointer_cast<net::KelmTagDTO>(p) && online.tag != amount) ++stale;
+        if (std::dynamic_pointer_cast<net::KelmData1DTO>(p) && online.data1 != amount) ++stale;
+        if (std::dynamic_pointer_cast<net::KelmCollectRewardSecsLeftDTO>(p) &&
+            client.secondsLeftTillCollectReward.load() != amount) {
+            ++stale;
+        }
+    });
+    client.addListener(&profile);
+    client.connect("127.0.0.1", peer.port(), std::string(kToken));
+    ASSERT_TRUE(ScriptedPeer::WaitFor([&] { return client.identified.load(); }));
+
+    constexpr std::uint32_t rounds = 60;
+    const auto value = [](std::uint8_t key, std::uint32_t v) {
+        return net::room_packages::ByteAndUint(RequestFactory::PLAYER_PROFILE_UINT, key, v);
+    };
+    for (std::uint32_t i = 1; i <= rounds; ++i) {
+        for (const std::uint8_t key :
+             {RequestFactory::PLAYER_PROFILE_TAG, RequestFactory::PLAYER_PROFILE_DATA_1,
+              RequestFactory::PLAYER_PROFILE_GAMES_WON, RequestFactory::PLAYER_PROFILE_ACHIEVEMENTS_GRANTED,
+              RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_COLLECT_REWARD}) {
+            peer.send(value(key, i));
+        }
+        client.processCallback();
+        EXPECT_LE(online.tag, i);
+        // Made in the order they arrived.
+        EXPECT_GE(online.data1, online.games_won);
+        EXPECT_GE(online.games_won, online.achievements_granted);
+    }
+    // The last round's countdown is the last record of all.
+    ASSERT_TRUE(ScriptedPeer::WaitFor([&] {
+        client.processCallback();
+        return told == static_cast<int>(4 * rounds);
+    }));
+    EXPECT_EQ(online.tag, rounds);
+    EXPECT_EQ(online.data1, rounds);
+    EXPECT_EQ(online.games_won, rounds);
+    EXPECT_EQ(online.achievements_granted, rounds);
+    EXPECT_EQ(client.secondsLeftTillCollectReward.load(), rounds);
+    EXPECT_EQ(stale, 0);
+    client.removeListener(&profile);
 }
 
 }  // namespace

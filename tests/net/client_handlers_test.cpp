@@ -11,6 +11,7 @@
 #include "core/game_utils.h"
 #include "engine/core/log.h"
 #include "net/client/tcp_client.h"
+#include "net/host/room_packages.h"
 #include "net/support/frames.h"
 #include "net/support/net_settings.h"
 #include "net/wire/package_formatter.h"
@@ -56,6 +57,10 @@ protected:
     static net::Bytes Chat(std::uint8_t seat, std::string_view text) {
         return PackageFormatter::make(RequestFactory::SEND_TEXT, seat, text);
     }
+    // A profile value: the key, then the value.
+    static net::Bytes ProfileUint(std::uint8_t key, std::uint32_t value) {
+        return net::room_packages::ByteAndUint(RequestFactory::PLAYER_PROFILE_UINT, key, value);
+    }
 
     KelmTCPClient client{KelmTCPClient::Threads::Stepped};
 };
@@ -88,19 +93,11 @@ TEST_F(ClientHandlers, ProfileValuesMakeRecordsOnlyForTheirKeys) {
                                   RequestFactory::PLAYER_PROFILE_STR, RequestFactory::PLAYER_PROFILE_DOUBLE});
     client.addListener(&listener);
     core::DataLoader::player().online = {};
-    // The profile package is the key, then the value.
-    const auto keyThenUint = [](std::uint8_t key, std::uint32_t value) {
-        net::Bytes payload = {key, static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-                              static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-        return PackageFormatter::make(RequestFactory::PLAYER_PROFILE_UINT, std::span<const std::uint8_t>(payload),
-                                      false);
-    };
-
-    Feed({keyThenUint(RequestFactory::PLAYER_PROFILE_GAMES_WON, 12)});
-    Feed({keyThenUint(RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_ENABLE_CONVERT, 99)});
-    Feed({keyThenUint(RequestFactory::PLAYER_PROFILE_ACHIEVEMENTS_GRANTED, 5)});
-    Feed({keyThenUint(13, 1), keyThenUint(24, 1)});
-    Feed({keyThenUint(RequestFactory::PLAYER_PROFILE_SHARE_CODE, 4242)});
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_GAMES_WON, 12)});
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_ENABLE_CONVERT, 99)});
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_ACHIEVEMENTS_GRANTED, 5)});
+    Feed({ProfileUint(13, 1), ProfileUint(24, 1)});
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_SHARE_CODE, 4242)});
     Feed({PackageFormatter::make(RequestFactory::PLAYER_PROFILE_BYTE, std::uint8_t{3}, std::uint8_t{1})});
     Feed({PackageFormatter::make(RequestFactory::PLAYER_PROFILE_BYTE, RequestFactory::PLAYER_PROFILE_WALLET,
                                  std::uint8_t{7})});
@@ -108,16 +105,32 @@ TEST_F(ClientHandlers, ProfileValuesMakeRecordsOnlyForTheirKeys) {
     Feed({PackageFormatter::make(RequestFactory::PLAYER_PROFILE_DOUBLE, RequestFactory::PLAYER_PROFILE_CURRENT_COINS,
                                  1000.0)});
 
+    // The values the menus read change on the main thread, by the pump, not as the packages arrive.
+    EXPECT_EQ(core::DataLoader::player().online.games_won, 0U);
+    EXPECT_EQ(client.secondsLeftTillEnableConvert.load(), 3600U);
+    EXPECT_EQ(client.share_code.load(), 4242U);
+    client.processCallback();
     EXPECT_EQ(core::DataLoader::player().online.games_won, 12U);
     EXPECT_EQ(core::DataLoader::player().online.achievements_granted, 5U);
     EXPECT_EQ(client.secondsLeftTillEnableConvert.load(), 99U);
-    EXPECT_EQ(client.share_code.load(), 4242U);
-    client.processCallback();
     std::vector<std::string> names;
     for (const auto& record : listener.records) names.push_back(record->getName());
     EXPECT_THAT(names, ::testing::ElementsAre("KelmGamesWonDTO", "KelmShareCodeDTO", "KelmWalletDTO",
                                               "KelmNicknameUpdatedDTO(Ana)", "KelmCoinsDTO"));
     client.removeListener(&listener);
+}
+
+TEST_F(ClientHandlers, TheProfileValuesChangeWithNobodyListeningAndWhenTheRecordsAreDropped) {
+    core::DataLoader::player().online = {};
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_TAG, 4)});
+    client.processCallback();  // nobody listens: the record waits, the value does not
+    EXPECT_EQ(core::DataLoader::player().online.tag, 4U);
+    EXPECT_EQ(client.callback.queuedCount(), 1U);
+
+    Feed({ProfileUint(RequestFactory::PLAYER_PROFILE_DATA_1, 6)});
+    client.disconnect(false, net::DisconnectSocketReason::APPLICATION_QUIT);  // the records are dropped
+    EXPECT_EQ(core::DataLoader::player().online.data1, 6U);
+    EXPECT_EQ(client.callback.queuedCount(), 0U);
 }
 
 TEST_F(ClientHandlers, AServerErrorIsLoggedAndHandedToTheListeners) {

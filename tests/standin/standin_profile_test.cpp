@@ -74,14 +74,6 @@ TEST(StandinDiceShop, BuysOnceWithEnoughCoinsEquipsOwnedDesignsAndKeepsThemAcros
     engine::Log::RestoreSink();
 }
 
-// The equipped design as the server told it, read from the records handed to the main thread: the client's
-// reader thread stores the value before it queues the record, so the player data may be read once it is here.
-bool EquippedTold(const Player& player, std::uint32_t design) {
-    for (const auto& tag : player.recorder.All<net::KelmTagDTO>(RequestFactory::PLAYER_PROFILE_UINT))
-        if (tag->amount == design) return true;
-    return false;
-}
-
 TEST_F(StandinTest, TheProfileAndTheDiceBoughtAreToldAgainAfterARestart) {
     {
         Player player;
@@ -94,7 +86,7 @@ TEST_F(StandinTest, TheProfileAndTheDiceBoughtAreToldAgainAfterARestart) {
             a.xp = 250;
         }));
         player.client->addToWriteBuffer(PackageFormatter::make(RequestFactory::BUY_DIE, std::uint8_t{2}), true);
-        ASSERT_TRUE(Until([&] { return EquippedTold(player, 2); }));
+        ASSERT_TRUE(Until([&] { return core::DataLoader::player().online.tag == 2; }));
         EXPECT_EQ(core::DataLoader::player().online.data1, 1u << 1);
         EXPECT_TRUE(core::DataLoader::player().bougthDieAlready(2));
         player.client->addToWriteBuffer(
@@ -118,7 +110,7 @@ TEST_F(StandinTest, TheProfileAndTheDiceBoughtAreToldAgainAfterARestart) {
     RestartServer();
     Player again;
     Online("device-profile", again);
-    ASSERT_TRUE(Until([&] { return EquippedTold(again, 2); }));
+    ASSERT_TRUE(Until([&] { return core::DataLoader::player().online.tag == 2; }));
     EXPECT_EQ(core::DataLoader::player().online.data1, 1u << 1);
     const auto account = server->Accounts().Find(again.uid);
     ASSERT_TRUE(account);

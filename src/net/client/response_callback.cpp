@@ -41,16 +41,39 @@ std::size_t KelmResponseCallback::listenerCount() const {
 
 void KelmResponseCallback::addToList(PackagePtr pack) {
     std::lock_guard lock(_queueLock);
-    packs.push_back(std::move(pack));
+    packs.push_back(Queued{std::move(pack), {}});
 }
 
-PackagePtr KelmResponseCallback::TakeOldest() {
+void KelmResponseCallback::addChange(StateChange change) {
     std::lock_guard lock(_queueLock);
-    if (packs.empty()) return nullptr;
-    PackagePtr oldest = std::move(packs.front());
-    packs.pop_front();
-    return oldest;
+    packs.push_back(Queued{nullptr, std::move(change)});
 }
+
+bool KelmResponseCallback::TakeOldest(Queued& oldest) {
+    std::lock_guard lock(_queueLock);
+    if (packs.empty()) return false;
+    oldest = std::move(packs.front());
+    packs.pop_front();
+    return true;
+}
+
+void KelmResponseCallback::MakeChanges(bool dropRecords) {
+    std::vector<StateChange> changes;
+    {
+        std::lock_guard lock(_queueLock);
+        for (Queued& queued : packs)
+            if (queued.change) changes.push_back(std::move(queued.change));
+        if (dropRecords) {
+            packs.clear();
+        } else {
+            packs.erase(std::remove_if(packs.begin(), packs.end(), [](const Queued& q) { return q.pack == nullptr; }),
+                        packs.end());
+        }
+    }
+    for (const StateChange& change : changes) change();
+}
+
+void KelmResponseCallback::makeQueuedChanges() { MakeChanges(false); }
 
 void KelmResponseCallback::dispatchPacks(const std::function<bool()>& stillRunning) {
     std::vector<ISocketListener*> snapshot;
@@ -58,8 +81,17 @@ void KelmResponseCallback::dispatchPacks(const std::function<bool()>& stillRunni
         std::lock_guard lock(_listenersLock);
         snapshot = listeners;
     }
-    if (snapshot.empty()) return;  // the records wait for the next scene's listener
-    while (PackagePtr pack = TakeOldest()) {
+    if (snapshot.empty()) {  // the records wait for the next scene's listener; the state does not
+        makeQueuedChanges();
+        return;
+    }
+    Queued queued;
+    while (TakeOldest(queued)) {
+        if (queued.change) {
+            queued.change();
+            continue;
+        }
+        const PackagePtr pack = std::move(queued.pack);
         const std::uint8_t code = pack->getTypeCode();
         for (ISocketListener* listener : snapshot) {
             const KelmClientResponseCallback& handler = listener->getCallbacks()[code];
@@ -76,10 +108,7 @@ void KelmResponseCallback::dispatchPacks(const std::function<bool()>& stillRunni
     }
 }
 
-void KelmResponseCallback::clearAllCallbackPacks() {
-    std::lock_guard lock(_queueLock);
-    packs.clear();
-}
+void KelmResponseCallback::clearAllCallbackPacks() { MakeChanges(true); }
 
 void KelmResponseCallback::clearAll() {
     onDisconnected.DisconnectAll();
@@ -88,7 +117,8 @@ void KelmResponseCallback::clearAll() {
 
 std::size_t KelmResponseCallback::queuedCount() const {
     std::lock_guard lock(_queueLock);
-    return packs.size();
+    return static_cast<std::size_t>(
+        std::count_if(packs.begin(), packs.end(), [](const Queued& q) { return q.pack != nullptr; }));
 }
 
 }  // namespace net

@@ -157,6 +157,8 @@ void KelmTCPClient::destroy(DisconnectSocketReason reason) {
         std::lock_guard lock(_socketLock);
         client.reset();
     }
+    // What the server told before the end is kept, though its records are never handed on.
+    callback.makeQueuedChanges();
     _io->stop();
     if (_ioThread.joinable()) _ioThread.join();
 }
@@ -182,6 +184,22 @@ std::shared_ptr<ClientSocket> KelmTCPClient::CurrentSocket() const {
 std::shared_ptr<VirtualHost> KelmTCPClient::CurrentHost() const {
     std::lock_guard lock(_hostLock);
     return virtualHost;
+}
+
+std::shared_ptr<VirtualHost> KelmTCPClient::HostForReading() {
+    std::shared_ptr<VirtualHost> host;
+    std::uint64_t plug = 0;
+    {
+        std::lock_guard lock(_hostLock);
+        host = virtualHost;
+        plug = _hostPlugs;
+    }
+    if (host && plug != _hostPlugsRead) {
+        // A package half read from the socket or an earlier host is no part of this host's stream.
+        processor.reset();
+        _hostPlugsRead = plug;
+    }
+    return host;
 }
 
 bool KelmTCPClient::isClientAvailable() const {
@@ -393,7 +411,7 @@ void KelmTCPClient::ReaderTurn() {
     }
     sizeRead = 0;
     try {
-        if (std::shared_ptr<VirtualHost> host = CurrentHost()) {
+        if (std::shared_ptr<VirtualHost> host = HostForReading()) {
             if (!clientAnimationCompleted) return;  // the host's clock waits until the board has caught up
             sizeRead = host->Read(bytesFrom.data(), 0, MAX_BUFF_SIZE);
         } else if (std::shared_ptr<ClientSocket> sock = CurrentSocket()) {
@@ -466,6 +484,10 @@ void KelmTCPClient::processServerResponse(IRequest& request) {
 }
 
 void KelmTCPClient::notifyListeners(PackagePtr record) { callback.addToList(std::move(record)); }
+
+void KelmTCPClient::changeOnMainThread(KelmResponseCallback::StateChange change) {
+    callback.addChange(std::move(change));
+}
 
 // ---------------------------------------------------------------- the timer thread and the write path
 
@@ -692,8 +714,8 @@ void KelmTCPClient::PlugHost(std::shared_ptr<VirtualHost> host) {
     {
         std::lock_guard lock(_hostLock);
         virtualHost = std::move(host);
+        ++_hostPlugs;  // the reader thread starts its frame reader afresh for it
     }
-    processor.reset();
     // A board left busy by an earlier game would otherwise keep the new one from ever starting.
     clientAnimationCompleted = true;
     identified = true;

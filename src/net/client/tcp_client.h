@@ -13,7 +13,10 @@
 // operations; the reader thread runs connection attempts, reads, the handlers and the host's clock; the timer
 // thread runs pings, the idle check, the flush and the host's handling of client packages. Each of
 // clientLock, the outgoing buffer, the record queue, the listener table, the chat ring and the coin-claim
-// queue has its own lock, and no two of them are ever held together.
+// queue has its own lock, and no two of them are ever held together. What the handlers learn for the menus
+// and the game scene to read (the player's online values, the two countdowns) is not written on the reader
+// thread: the handler queues the change just ahead of the record that tells it, and the pump makes it on the
+// main thread before that record reaches the listeners.
 //
 // Tests may build a client without threads (Threads::Stepped) and run `ReaderTurn()` and `TimerTurn()` by
 // hand; time comes from engine::Clock, so a ManualClock steps pings, drops and reconnection waits.
@@ -185,6 +188,7 @@ public:
     std::atomic<bool> notifyConnectionSuccess{false};
     std::atomic<bool> new_text_message_arrived{false};
     std::atomic<bool> new_follower_notification{false};
+    // The two countdowns with the moments they were received; each pair is changed together by the pump.
     std::atomic<std::uint32_t> secondsLeftTillCollectReward{43200};
     std::atomic<TimePoint> secondsLeftTillCollectPackageTime;
     std::atomic<std::uint32_t> secondsLeftTillEnableConvert{3600};
@@ -212,6 +216,8 @@ private:
     void Log(std::string_view text) const;
     void initResponseCases();
     void notifyListeners(PackagePtr record);
+    // Queues a change of state that the main thread reads, to be made there ahead of the records queued after.
+    void changeOnMainThread(KelmResponseCallback::StateChange change);
     void processServerResponse(IRequest& request);
     void destroyClient(DisconnectSocketReason reason);
     void sendOutgoingPackage();
@@ -223,6 +229,8 @@ private:
     void ToggleAfterFailedConnect();
     std::shared_ptr<ClientSocket> CurrentSocket() const;
     std::shared_ptr<VirtualHost> CurrentHost() const;
+    // Reader thread: the host to read from; one plugged since the last read starts the frame reader afresh.
+    std::shared_ptr<VirtualHost> HostForReading();
     void ReaderLoop();
     void TimerLoop();
     void StartThreads();
@@ -331,6 +339,7 @@ private:
 
     mutable std::mutex _hostLock;
     std::shared_ptr<VirtualHost> virtualHost;
+    std::uint64_t _hostPlugs = 0;  // under _hostLock: hosts plugged so far
 
     std::thread _thread;
     std::thread _threadTimer;
@@ -340,6 +349,7 @@ private:
     std::vector<std::uint8_t> bytesFrom;
     std::uint8_t incomingByte = 0;
     RequestProcessor::Status status = RequestProcessor::IDLE;
+    std::uint64_t _hostPlugsRead = 0;  // the plug whose host the frame reader last read
 
     std::atomic<int> connectionFailToConnect{0};
     std::atomic<int> remotePort{0};

@@ -1,5 +1,7 @@
 // What the client does with each package that the frame reader has read and verified. Every handler runs on
 // the reader thread, before the next byte is parsed; most build a record and queue it for the main thread.
+// State that the menus and the game scene read without a lock (the player's online values, the countdowns)
+// is changed on the main thread: the handler queues the change first, then the record that tells it.
 
 #include <cmath>
 #include <ctime>
@@ -363,9 +365,20 @@ void KelmTCPClient::responsePlayerProfileDouble(IRequest& r) {
 
 void KelmTCPClient::responsePlayerProfileUint(IRequest& r) {
     auto& request = As<RequestByteAndUint>(r);
-    core::OnlinePlayerData& online = core::DataLoader::player().online;
     const std::uint32_t value = request.uintValue;
+    const auto setOnline = [this, value](std::uint32_t core::OnlinePlayerData::*field) {
+        changeOnMainThread([field, value] { core::DataLoader::player().online.*field = value; });
+    };
+    // A countdown and the moment it was received change together.
+    const auto setCountdown = [this, value](std::atomic<std::uint32_t> KelmTCPClient::*seconds,
+                                            std::atomic<TimePoint> KelmTCPClient::*receivedAt) {
+        changeOnMainThread([this, seconds, receivedAt, value, now = engine::Clock::Current().Now()] {
+            (this->*seconds) = value;
+            (this->*receivedAt) = now;
+        });
+    };
     using F = RequestFactory;
+    using Online = core::OnlinePlayerData;
     switch (request.byteValue) {
         case F::PLAYER_PROFILE_HONESTY:
             notifyListeners(std::make_shared<KelmHonestyDTO>(request));
@@ -383,35 +396,35 @@ void KelmTCPClient::responsePlayerProfileUint(IRequest& r) {
             notifyListeners(std::make_shared<KelmKnockedOutDTO>(request));
             break;
         case F::PLAYER_PROFILE_GAMES_PLAYED:
-            online.games_played = value;
+            setOnline(&Online::games_played);
             notifyListeners(std::make_shared<KelmGamesPlayedDTO>(request));
             break;
         case F::PLAYER_PROFILE_GAMES_COMPLETED:
-            online.games_completed = value;
+            setOnline(&Online::games_completed);
             notifyListeners(std::make_shared<KelmGamesCompletedDTO>(request));
             break;
         case F::PLAYER_PROFILE_GAMES_WON:
-            online.games_won = value;
+            setOnline(&Online::games_won);
             notifyListeners(std::make_shared<KelmGamesWonDTO>(request));
             break;
         case F::PLAYER_PROFILE_POKES:
             notifyListeners(std::make_shared<KelmPokesDTO>(request));
             break;
         case F::PLAYER_PROFILE_DATA_1:
-            online.data1 = value;
+            setOnline(&Online::data1);
             notifyListeners(std::make_shared<KelmData1DTO>(request));
             break;
         case F::PLAYER_PROFILE_DATA_2:
-            online.data2 = value;
+            setOnline(&Online::data2);
             notifyListeners(std::make_shared<KelmData2DTO>(request));
             break;
         case F::PLAYER_PROFILE_TAG:
-            online.tag = value;
+            setOnline(&Online::tag);
             notifyListeners(std::make_shared<KelmTagDTO>(request));
             break;
         case F::PLAYER_PROFILE_SECONDS_LEFT_TO_COLLECT_REWARD:
-            secondsLeftTillCollectReward = value;
-            secondsLeftTillCollectPackageTime = engine::Clock::Current().Now();
+            setCountdown(&KelmTCPClient::secondsLeftTillCollectReward,
+                         &KelmTCPClient::secondsLeftTillCollectPackageTime);
             notifyListeners(std::make_shared<KelmCollectRewardSecsLeftDTO>(request));
             break;
         case F::PLAYER_PROFILE_TOURNAMENT_COUNTER:
@@ -424,18 +437,18 @@ void KelmTCPClient::responsePlayerProfileUint(IRequest& r) {
             notifyListeners(std::make_shared<KelmSecondsLeftTillWeekendTableDTO>(request));
             break;
         case F::PLAYER_PROFILE_SECONDS_LEFT_TO_ENABLE_CONVERT:
-            secondsLeftTillEnableConvert = value;
-            secondsLeftTillEnableConvertPackageTime = engine::Clock::Current().Now();
+            setCountdown(&KelmTCPClient::secondsLeftTillEnableConvert,
+                         &KelmTCPClient::secondsLeftTillEnableConvertPackageTime);
             break;
         case F::PLAYER_PROFILE_SHARE_CODE:
             share_code = value;
             notifyListeners(std::make_shared<KelmShareCodeDTO>(request));
             break;
         case F::PLAYER_PROFILE_ACHIEVEMENTS_GRANTED:
-            online.achievements_granted = value;
+            setOnline(&Online::achievements_granted);
             break;
         case F::PLAYER_PROFILE_ACHIEVEMENTS_COLLECTED:
-            online.achievements_collected = value;
+            setOnline(&Online::achievements_collected);
             break;
         default:
             break;

@@ -55,6 +55,17 @@ CommandLine ParseCommandLine(std::span<const char* const> args) {
     cli.add_flag("--exit-after-first-menu-frame", options.exitAfterFirstMenuFrame,
                  "Developer aid: print the milliseconds from start to the main menu's first frame, then exit");
 
+    std::string harness;
+    cli.add_option("--harness", harness,
+                   "Developer aid: open a harness on the game board instead of the game: state (the rules run on "
+                   "the board), chooser (the weighted chooser plays itself) or versus (the move bot against it)")
+        ->type_name("NAME")
+        ->check([](const std::string& text) {
+            return gameplay::layout::HarnessKindNamed(text)
+                       ? std::string()
+                       : "'" + text + "' is not a harness: state, chooser or versus";
+        });
+
     // CLI11 takes the arguments without the program name, last first.
     std::vector<std::string> rest;
     for (std::size_t i = args.size(); i > 1; --i) rest.emplace_back(args[i - 1] ? args[i - 1] : "");
@@ -72,6 +83,7 @@ CommandLine ParseCommandLine(std::span<const char* const> args) {
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!screenshot.empty()) options.screenshot = screenshot;
     options.size = *engine::ParseWindowSize(size);
+    if (!harness.empty()) options.harness = gameplay::layout::HarnessKindNamed(harness);
     return {std::move(options), 0, {}, false};
 }
 

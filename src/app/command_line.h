@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/window.h"
+#include "gameplay/harness/layout/harness_layout.h"
 
 namespace app {
 
@@ -20,6 +21,8 @@ struct LaunchOptions {
     int screenshotStep = 90;
     // Print the milliseconds from the start of the process to the main menu's first frame, then end.
     bool exitAfterFirstMenuFrame = false;
+    // Open a developer harness on the game board instead of the game.
+    std::optional<gameplay::layout::HarnessKind> harness;
 };
 
 struct CommandLine {

@@ -107,7 +107,12 @@ int RunGame(const LaunchOptions& options, std::chrono::steady_clock::time_point 
         DevCapture capture(options, processStart);
         pump.ReportScreen(loop);
         RegisterScenes(loop.scenes(), context);
-        loop.scenes().LoadScene(SceneNames::LOADING);
+        if (options.harness) {
+            RegisterHarnessScene(loop.scenes(), context, *options.harness);
+            loop.scenes().LoadScene(SceneNames::HARNESS);
+        } else {
+            loop.scenes().LoadScene(SceneNames::LOADING);
+        }
 
         auto lastFrame = std::chrono::steady_clock::now();
         loop.onPollEvents = [&] {

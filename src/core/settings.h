@@ -78,6 +78,7 @@ inline constexpr std::string_view CLAIM_SEPARATOR_FIRST = "claim_separator_first
 inline constexpr std::string_view CLAIM_SEPARATOR_SECOND = "claim_separator_second";
 inline constexpr std::string_view TEST_IDENTITY_PROFILE = "test_identity_profile";
 inline constexpr std::string_view TEST_IDENTITY_PICTURE = "test_identity_picture";
+inline constexpr std::string_view SOCIAL_PICTURE_HOST = "social_picture_host";
 }  // namespace SettingKeys
 
 }  // namespace core

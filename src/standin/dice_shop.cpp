@@ -4,14 +4,13 @@
 #include "engine/core/log.h"
 #include "net/host/room_packages.h"
 #include "net/host/virtual_host_packages.h"
-#include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
+#include "standin/wire_bytes.h"
 
 namespace standin {
 
 namespace {
 
-using net::PackageFormatter;
 using net::RequestFactory;
 
 constexpr std::string_view LOG_SOURCE = "standin";
@@ -67,9 +66,7 @@ void DieShop(AccountStore& accounts, const Room::Send& send, const std::string& 
     }
     net::Bytes block = DiceProfile(*changed);
     if (buying) {
-        net::host_bytes::Append(
-            block, PackageFormatter::make(RequestFactory::PLAYER_PROFILE_DOUBLE,
-                                          std::uint8_t{RequestFactory::PLAYER_PROFILE_CURRENT_COINS}, changed->coins));
+        net::host_bytes::Append(block, CoinsPackage(changed->coins));
     }
     send(uid, std::move(block));
 }

@@ -9,9 +9,14 @@
 #include "net/wire/records.h"
 #include "net/wire/request_factory.h"
 #include "net/wire/requests.h"
+#include "standin/achievements.h"
+#include "standin/bonus.h"
+#include "standin/claims.h"
 #include "standin/dice_shop.h"
+#include "standin/leaderboards.h"
 #include "standin/player_profile.h"
 #include "standin/request_table.h"
+#include "standin/social.h"
 #include "standin/standin_rules.h"
 
 namespace standin {
@@ -70,7 +75,8 @@ Room& Lobby::Open(std::uint32_t id, std::uint16_t buyin, std::uint8_t mode, bool
 }
 
 void Lobby::Identified(const std::string& uid) {
-    const auto account = _accounts.Find(uid);
+    const std::uint32_t now = UnixNow();
+    const auto account = _accounts.Update(uid, [&](Account& a) { a.seen = now; });
     if (!account) return;
     net::Bytes block =
         PackageFormatter::make(RequestFactory::PLAYER_PROFILE_DOUBLE,
@@ -83,9 +89,10 @@ void Lobby::Identified(const std::string& uid) {
                                  std::string_view(account->nickname))}) {
         block.insert(block.end(), package.begin(), package.end());
     }
-    const net::Bytes dice = DiceProfile(*account);
-    block.insert(block.end(), dice.begin(), dice.end());
+    for (const net::Bytes& package : {DiceProfile(*account), BonusProfile(*account, now), AchievementProfile(*account)})
+        block.insert(block.end(), package.begin(), package.end());
     _send(uid, std::move(block));
+    GrantAchievements(_accounts, _send, uid);
     // The room the player still sits in; the client enters it again by itself.
     if (Room* room = RoomOf(uid); room != nullptr && room->CurrentPhase() == Room::Phase::Playing) {
         _send(uid, room->BasicInformation(RequestFactory::GET_EXISTING_ROOM));
@@ -223,6 +230,7 @@ void Lobby::Handle(const std::string& uid, net::IRequest& request) {
         case T::BUY_DIE:
         case T::EQUIP_DIE:
             if (auto* r = As<net::Request1Byte>(request)) DieShop(_accounts, _send, uid, type, r->byteValue);
+            GrantAchievements(_accounts, _send, uid);
             return;
         case T::PLAYER_EXTRA_PROFILE_DATA:
             // Taken without an answer; of the extra data only the public switch is kept.
@@ -230,14 +238,49 @@ void Lobby::Handle(const std::string& uid, net::IRequest& request) {
                 SetPublicProfile(_accounts, uid, r->utfString);
             return;
         case T::GET_PLAYER_INFO:
-            if (auto* r = As<net::RequestString>(request)) {
-                // Only the player's own profile is known here.
-                if (const auto account = _accounts.Find(r->utfString.empty() ? uid : r->utfString)) {
-                    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                        engine::Clock::Current().Now().time_since_epoch());
-                    _send(uid, PublicProfile(*account, static_cast<std::uint32_t>(now.count())));
-                }
+            if (auto* r = As<net::RequestString>(request)) ShowProfile(_accounts, _send, uid, r->utfString);
+            return;
+        case T::FOLLOW_PLAYER:
+            if (auto* r = As<net::RequestByteAndString>(request)) {
+                Follow(_accounts, _send, uid, r->byteValue != 0, r->utfString);
+                GrantAchievements(_accounts, _send, uid);
+                if (IsAccountId(r->utfString)) GrantAchievements(_accounts, _send, r->utfString);
             }
+            return;
+        case T::UNFOLLOW_PLAYER:
+            if (auto* r = As<net::RequestString>(request)) Unfollow(_accounts, _send, uid, r->utfString);
+            return;
+        case T::REMOVE_FOLLOWER_PLAYER:
+            if (auto* r = As<net::RequestString>(request)) RemoveFollower(_accounts, _send, uid, r->utfString);
+            return;
+        case T::FOLLOW_LISTS:
+            FollowLists(_accounts, _send, uid);  // the asker's own lists, whatever id comes with the request
+            return;
+        case T::POKE_PLAYER:
+            if (auto* r = As<net::RequestString>(request)) {
+                Like(_accounts, _send, uid, r->utfString);
+                GrantAchievements(_accounts, _send, uid);
+            }
+            return;
+        case T::REPORT_PLAYER:
+            if (auto* r = As<net::RequestString>(request)) Report(_accounts, uid, r->utfString);
+            return;
+        case T::LEADERBOARD:
+            if (auto* r = As<net::Request1Byte>(request)) _send(uid, Leaderboard(_accounts, uid, r->byteValue));
+            return;
+        case T::COLLECT_REWARD:
+            CollectBonus(_accounts, _send, uid, UnixNow());
+            GrantAchievements(_accounts, _send, uid);
+            return;
+        case T::COLLECT_ACHIEVEMENT_PRIZE:
+            if (auto* r = As<net::Request1Byte>(request)) CollectPrize(_accounts, _send, uid, r->byteValue);
+            return;
+        case T::GET_PURCHASES_TOKEN:
+            PurchaseToken(_accounts, _send, uid);
+            return;
+        case T::PROCESS_PURCHASE:
+            if (auto* r = As<ClaimRequest>(request))
+                Claim(_accounts, _send, uid, r->byteValue, r->uintValue, r->utfString);
             return;
         case T::LEAVE_ROOM:
             if (room != nullptr) {
@@ -273,7 +316,11 @@ void Lobby::Handle(const std::string& uid, net::IRequest& request) {
             room->PlayAgain(uid);
             break;
         case T::SEND_TEXT:
-            if (auto* r = As<net::RequestString>(request)) room->Chat(uid, r->utfString);
+            if (auto* r = As<net::RequestString>(request)) {
+                room->Chat(uid, r->utfString);
+                _accounts.Update(uid, [](Account& a) { ++a.chats; });
+                GrantAchievements(_accounts, _send, uid);
+            }
             break;
         case T::EMOTION_ICON:
             if (auto* r = As<net::Request2Byte>(request)) room->Emote(uid, r->byteValue, r->byteValue2);
@@ -291,7 +338,14 @@ void Lobby::Handle(const std::string& uid, net::IRequest& request) {
 }
 
 void Lobby::Step() {
-    for (auto& [id, room] : _rooms) room->Step();
+    for (auto& [id, room] : _rooms) {
+        room->Step();
+        // What a finished game earned its players (granted once: later steps find nothing new).
+        if (room->CurrentPhase() != Room::Phase::Over) continue;
+        for (int seat = 0; seat < rules::SEATS; ++seat)
+            if (const Room::Seat& s = room->SeatAt(seat); s.kind == Room::Seat::Kind::Person)
+                GrantAchievements(_accounts, _send, s.uid, TableAchievements(room->Buyin()));
+    }
     std::erase_if(_rooms, [](const auto& entry) { return entry.second->CurrentPhase() == Room::Phase::Closed; });
 }
 

@@ -3,9 +3,12 @@
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/settings.h"
@@ -46,14 +49,19 @@ int main(int argc, char** argv) {
     std::string dataDir = DefaultDataDir().string();
     int httpPort = -1;
     int tcpPort = standin::rules::DEFAULT_TCP_PORT;
+    std::optional<std::uint64_t> seed;
     cli.add_option("--settings", settingsFile, "a key=value file laid over the default settings");
     cli.add_option("--data-dir", dataDir, "where the accounts are kept")->capture_default_str();
     cli.add_option("--http-port", httpPort, "the port of the start-up post (default: the endpoint setting's)");
     cli.add_option("--tcp-port", tcpPort, "the port of the game connections (0: any free one)")->capture_default_str();
+    cli.add_option("--seed", seed,
+                   "the seed of the dice and the bots' pauses: the same seed plays the same games for the same moves "
+                   "(default: the seed setting's, else one from the clock)");
     cli.footer(
-        fmt::format("The setting {0}=N makes one step of the rooms' clock N milliseconds (default 1000). "
-                    "SIGUSR1 drops every game connection; the rooms keep their seats.",
-                    standin::rules::STEP_SETTING));
+        fmt::format("The setting {0}=N makes one step of the rooms' clock N milliseconds (default 1000), and "
+                    "{1}=N seeds the dice as --seed does. SIGUSR1 drops every game connection; the rooms keep "
+                    "their seats.",
+                    standin::rules::STEP_SETTING, standin::rules::SEED_SETTING));
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -87,7 +95,18 @@ int main(int argc, char** argv) {
         }
         options.step = std::chrono::milliseconds(*milliseconds);
     }
-    options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (!seed) {
+        if (const auto setting = core::Settings::Current().Find(standin::rules::SEED_SETTING)) {
+            seed = core::ParseWhole<std::uint64_t>(*setting);
+            if (!seed) {
+                engine::Log::Error("standin", "{0}={1} is not a whole number", standin::rules::SEED_SETTING, *setting);
+                return 1;
+            }
+        }
+    }
+    options.seed =
+        seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Log::Info("standin", "the dice are seeded with {0}", options.seed);
     standin::Server server(options);
     if (!server.Start()) return 1;
     engine::Log::Info("standin", "ready: web 127.0.0.1:{0}, game 127.0.0.1:{1}, data {2}", server.HttpPort(),

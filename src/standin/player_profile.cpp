@@ -1,11 +1,9 @@
 #include "standin/player_profile.h"
 
-#include <bit>
-#include <cstring>
-
 #include "net/host/virtual_host_packages.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
+#include "standin/wire_bytes.h"
 
 namespace standin {
 
@@ -13,36 +11,33 @@ namespace {
 
 constexpr std::string_view LOCALE = "en";
 constexpr std::string_view OS = "standin";
-constexpr std::string_view NO_COUNTRY = "ZZ";
-
-void AppendText(net::Bytes& out, std::string_view text) {
-    const std::size_t size = std::min<std::size_t>(text.size(), 255);
-    out.push_back(static_cast<std::uint8_t>(size));
-    out.insert(out.end(), text.begin(), text.begin() + static_cast<long>(size));
-}
-
-// Doubles travel least significant byte first.
-void AppendDouble(net::Bytes& out, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 0; shift < 64; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
-}
 
 }  // namespace
 
-net::Bytes PublicProfile(const Account& account, std::uint32_t now) {
+net::Bytes PublicProfile(const Account& account, const FollowCounts& counts, bool full) {
     using net::host_bytes::AppendU32;
-    net::Bytes payload{static_cast<std::uint8_t>(account.public_profile != 0 ? 1 : 0)};
+    const bool shown = account.public_profile != 0;
+    net::Bytes payload{static_cast<std::uint8_t>(shown ? 1 : 0)};
     AppendText(payload, account.uid);
-    AppendDouble(payload, account.xp);
+    AppendDouble(payload, full ? account.xp : 0);
     payload.insert(payload.end(), NO_COUNTRY.begin(), NO_COUNTRY.end());
     // Likes, games played, completed and won, followers, following, friends, then the two dates.
-    for (const std::uint32_t counter :
-         {0u, account.games_played, account.games_completed, account.games_won, 0u, 0u, 0u, account.created, now})
+    const Account none;
+    const Account& told = full ? account : none;
+    const FollowCounts links = full ? counts : FollowCounts{};
+    for (const std::uint32_t counter : {told.likes, told.games_played, told.games_completed, told.games_won,
+                                        links.followers, links.following, links.friends, told.created, told.seen})
         AppendU32(payload, counter);
     payload.insert(payload.end(), LOCALE.begin(), LOCALE.end());
     payload.insert(payload.end(), {0, 0});
     AppendText(payload, OS);
     AppendText(payload, account.nickname);
+    return net::PackageFormatter::make(net::RequestFactory::GET_PLAYER_INFO, payload, true);
+}
+
+net::Bytes UnknownProfile(std::string_view id) {
+    net::Bytes payload{0};
+    AppendText(payload, id);
     return net::PackageFormatter::make(net::RequestFactory::GET_PLAYER_INFO, payload, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The player's own profile as the stand-in tells it: the public profile asked for by id (experience, games,
-// the account's date and the public switch; the stand-in keeps no followers, likes or friends, so those
-// count 0), and the public switch the player sets.
+// A player's public profile as the stand-in tells it: the answer to a profile asked for by id (experience,
+// likes, games, followers and followed players, the account's date, the last visit and the public switch),
+// and the public switch the player sets. A private profile is told to others without its numbers.
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,18 @@
 
 namespace standin {
 
-// The GET_PLAYER_INFO answer for `account`, last seen at `now` (Unix seconds).
-net::Bytes PublicProfile(const Account& account, std::uint32_t now);
+// What the profile counts of the links between players.
+struct FollowCounts {
+    std::uint32_t followers = 0;
+    std::uint32_t following = 0;
+    std::uint32_t friends = 0;  // followed players who follow back
+};
+
+// The GET_PLAYER_INFO answer for `account`; `full` false leaves out everything but the id, the nickname and
+// the public switch.
+net::Bytes PublicProfile(const Account& account, const FollowCounts& counts, bool full);
+// The answer for an id that names no account: a private profile of nobody, so that the asker's view closes.
+net::Bytes UnknownProfile(std::string_view id);
 // The extra profile datum that carries the public switch, and its value ("1" public, anything else private).
 inline constexpr std::uint8_t PUBLIC_PROFILE_DATUM = 11;
 void SetPublicProfile(AccountStore& accounts, const std::string& uid, std::string_view value);

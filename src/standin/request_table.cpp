@@ -23,6 +23,7 @@ ClientRequestTable::ClientRequestTable() {
     add<net::RequestByteAndString>({T::IDENTIFY, T::PLAYER_EXTRA_PROFILE_DATA, T::FOLLOW_PLAYER});
     add<net::RequestByteShortUintAndString>({T::CREATE_ROOM});
     add<VoiceFrameRequest>({T::PLAYER_MICROPHONE_OPUS});
+    add<ClaimRequest>({T::PROCESS_PURCHASE});
 }
 
 }  // namespace standin

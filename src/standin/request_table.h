@@ -9,6 +9,10 @@ namespace standin {
 // A voice frame as a client sends it: the encoded bytes alone (the stand-in adds the sender's seat).
 using VoiceFrameRequest = net::FieldsRequest<net::ByteTailRequest, net::NoFields>;
 
+// A coin claim: its type, its amount and its check text.
+struct ClaimFields : net::Request1ByteFields, net::RequestUintFields {};
+using ClaimRequest = net::TextFieldsRequest<ClaimFields, &ClaimFields::byteValue, &ClaimFields::uintValue>;
+
 class ClientRequestTable : public net::RequestTable {
 public:
     ClientRequestTable();

@@ -464,15 +464,19 @@ void Room::Step() {
     ++_counter;
     switch (_phase) {
         case Phase::Waiting:
-            if (_public && Persons() > 0 && ++_waited >= rules::BOT_FILL_DELAY) {
-                for (int seat = FreeSeat(); seat >= 0; seat = FreeSeat()) {
+            // The first bot after the fill delay, each further one a gap later; the last one starts the game.
+            if (_public && Persons() > 0 &&
+                ++_waited >= (TakenSeats() > Persons() ? rules::BOT_ARRIVAL_GAP : rules::BOT_FILL_DELAY)) {
+                _waited = 0;
+                if (const int seat = FreeSeat(); seat >= 0) {
                     _seats[static_cast<std::size_t>(seat)] =
                         Seat{Seat::Kind::Bot, {}, fmt::format("Bot {0}", seat + 1), false, false, false};
                     _logic.AttachPlayer(PlayerType::ARMY_BOT, seat);
+                    engine::Log::Info(LOG_SOURCE, "room {0}: seat {1} goes to a bot", _id, seat);
                     ToAll(PackageFormatter::make(RequestFactory::PLAYER_ENTER_ROOM, static_cast<std::uint8_t>(seat),
                                                  std::string_view(SeatText(seat))));
                 }
-                BeginCountdown();
+                if (FreeSeat() < 0) BeginCountdown();
             }
             break;
         case Phase::Countdown:
@@ -635,7 +639,7 @@ void Room::FinishGame() {
 void Room::NewGameFromVotes() {
     _logic.Reset();
     _phase = Phase::Waiting;
-    _waited = rules::BOT_FILL_DELAY;  // the free seats are taken at once
+    _waited = rules::BOT_FILL_DELAY;  // a free seat is taken at once, the game starts once none is left
     _pot = 0;
     for (int seat = 0; seat < rules::SEATS; ++seat) {
         const Seat& s = _seats[static_cast<std::size_t>(seat)];

@@ -1,9 +1,9 @@
 #pragma once
 // One room of the stand-in: up to four seats of persons and bots around one rules engine. It starts a game when
-// the seats are taken (bots take a public table's free seats after a short wait) or when every person has
-// voted to force the start, runs the game one step at a time (bots and automatic seats act after a pause, a
-// person who lets the turn run out is played for), charges the buy-ins, pays the pot and the experience, and
-// offers play-again votes. Only the acting seat's requests count.
+// the seats are taken (bots take a public table's free seats one by one after a short wait) or when every
+// person has voted to force the start, runs the game one step at a time (bots and automatic seats act after a
+// pause, a person who lets the turn run out is played for), charges the buy-ins, pays the pot and the
+// experience, and offers play-again votes. Only the acting seat's requests count.
 //
 // A room never touches a socket: every package goes out through `Send`, addressed by account. All calls come
 // from one thread.

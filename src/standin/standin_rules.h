@@ -29,8 +29,10 @@ inline constexpr int SEATS = 4;
 // Coins of a new account.
 inline constexpr double STARTING_COINS = 5000;
 
-// Steps a public table waits after a person sits down before bots take its free seats.
+// Steps a public table waits after a person sits down before the first bot takes a free seat; the next bots
+// come one at a time, BOT_ARRIVAL_GAP steps apart, so that the persons may vote to start with fewer seats.
 inline constexpr int BOT_FILL_DELAY = 4;
+inline constexpr int BOT_ARRIVAL_GAP = 2;
 // Steps of the countdown before a game starts (the client shows it).
 inline constexpr int STARTING_COUNTDOWN = 4;
 // A bot acts after a pause of this many steps, drawn from [MIN, MAX] (the first pause of a game is MIN).
@@ -61,6 +63,9 @@ inline constexpr std::size_t MAX_VOICE_FRAME = 1276;
 
 // The settings key of the length of one step of the rooms' clock, in milliseconds; without it a step is a second.
 inline constexpr std::string_view STEP_SETTING = "standin_step_ms";
+// The settings key of the seed of the dice and the bots' pauses (a whole number); without it, and without the
+// command line's --seed, each start takes a seed from the clock.
+inline constexpr std::string_view SEED_SETTING = "standin_seed";
 
 // The default ports when the command line names none.
 inline constexpr int DEFAULT_TCP_PORT = 8781;

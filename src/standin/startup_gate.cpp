@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "net/http/http_manager.h"
 #include "net/http/http_text.h"
+#include "standin/device_merge.h"
 #include "standin/standin_rules.h"
 
 namespace standin {
@@ -20,12 +21,6 @@ namespace {
 
 constexpr std::string_view LOG_SOURCE = "standin";
 constexpr int REFUSED = 403;
-
-std::string Field(const std::vector<std::pair<std::string, std::string>>& fields, std::string_view name) {
-    for (const auto& [key, value] : fields)
-        if (key == name) return value;
-    return {};
-}
 
 std::string ReplyKey() {
     const std::vector<std::uint8_t> bytes = net::HttpRequestBase::NewByteReceive();
@@ -41,8 +36,16 @@ std::string EscapedBuyins() {
 
 }  // namespace
 
+std::string FormField(const std::vector<std::pair<std::string, std::string>>& fields, std::string_view name) {
+    for (const auto& [key, value] : fields)
+        if (key == name) return value;
+    return {};
+}
+
 StartupGate::StartupGate(AccountStore& accounts, std::function<int()> tcpPort)
-    : _accounts(accounts), _tcpPort(std::move(tcpPort)) {}
+    : _accounts(accounts), _tcpPort(std::move(tcpPort)), _avatars(accounts, accounts.Folder() / "avatars") {}
+
+std::optional<std::string> StartupGate::Picture(std::string_view path) const { return _avatars.Picture(path); }
 
 std::vector<std::pair<std::string, std::string>> StartupGate::ReadForm(std::string_view body) {
     std::vector<std::pair<std::string, std::string>> fields;
@@ -66,20 +69,21 @@ std::string StartupGate::Signature(const std::vector<std::pair<std::string, std:
 
 WebAnswer StartupGate::Answer(std::string_view processor, std::string_view body) {
     const auto fields = ReadForm(body);
-    const std::string pass = Field(fields, "pass");
+    const std::string pass = FormField(fields, "pass");
     if (pass.empty() || pass != Signature(fields)) {
         engine::Log::Error(LOG_SOURCE, "a {0} post with a wrong signature is refused", processor);
         return {REFUSED, "e=bad signature"};
     }
     if (processor == "startup") return Startup(fields, pass);
-    if (processor == "avatar" || processor == "merge") return {200, "e=&r=0"};  // nothing to store or merge
+    if (processor == "avatar") return _avatars.Upload(fields);
+    if (processor == "merge") return MergeDevice(_accounts, fields);
     engine::Log::Warning(LOG_SOURCE, "a post for the unknown processor \"{0}\" is refused", processor);
     return {404, "e=unknown processor"};
 }
 
 WebAnswer StartupGate::Startup(const std::vector<std::pair<std::string, std::string>>& fields,
                                const std::string& pass) {
-    const std::string did = Field(fields, "did");
+    const std::string did = FormField(fields, "did");
     if (did.empty()) {
         engine::Log::Error(LOG_SOURCE, "a start-up post without a device id is refused");
         return {REFUSED, "e=no device id"};
@@ -87,12 +91,18 @@ WebAnswer StartupGate::Startup(const std::vector<std::pair<std::string, std::str
     const std::string key = ReplyKey();
     if (key.empty()) return {500, "e=the reply key is not set"};
 
-    const std::string uid = _accounts.ForDevice(did, Field(fields, "nickname")).uid;
+    // The game names the player only after a log-in with an outside identity: that name is the nickname now,
+    // even when the account was made before (the avatar post may come first).
+    const std::string nickname = FormField(fields, "nickname");
+    const std::string uid = _accounts.ForDevice(did, nickname).uid;
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Current().Now().time_since_epoch()).count();
     const std::string now = std::to_string(seconds);
     const std::string token = core::Hashing::GetMD5Hash(now + key + uid);
-    const auto account = _accounts.Update(uid, [&](Account& changed) { changed.token = token; });
+    const auto account = _accounts.Update(uid, [&](Account& changed) {
+        changed.token = token;
+        if (!nickname.empty()) changed.nickname = nickname;
+    });
     if (!account) return {500, "e=the account is gone"};
     engine::Log::Info(LOG_SOURCE, "start-up of {0} (device {1})", account->uid, net::MaskSecret(did));
 
@@ -117,6 +127,13 @@ bool HttpFront::Start(int port) {
         const WebAnswer answer = _gate.Answer(processor, request.body);
         response.status = answer.status;
         response.set_content(answer.body, "text/plain");
+    });
+    _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        if (auto picture = _gate.Picture(request.path)) {
+            response.set_content(std::move(*picture), "image/jpeg");
+        } else {
+            response.status = 404;
+        }
     });
     const int bound =
         port == 0 ? _server->bind_to_any_port("127.0.0.1") : (_server->bind_to_port("127.0.0.1", port) ? port : -1);

@@ -1,12 +1,14 @@
 #pragma once
 // The web side of the stand-in: the start-up post, checked against the form signature the client makes, and
 // answered with the signed reply the client verifies. The reply tells the client where the TCP server is,
-// gives it a login token and its coins, and sets its offline counter back to 0. Avatar and merge posts are
-// answered without effect. `HttpFront` serves it on loopback over HTTP.
+// gives it a login token and its coins, and sets its offline counter back to 0. The avatar post stores the
+// player's picture, which a picture request gives back, and the merge post moves an account to a new device id.
+// `HttpFront` serves it on loopback over HTTP.
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "standin/accounts.h"
+#include "standin/avatar_store.h"
 
 namespace httplib {
 class Server;
@@ -26,6 +29,9 @@ struct WebAnswer {
     std::string body;
 };
 
+// The value of the form field `name`; empty when the form has none.
+std::string FormField(const std::vector<std::pair<std::string, std::string>>& fields, std::string_view name);
+
 class StartupGate {
 public:
     // `tcpPort` is asked at each reply: the port may be known only once the TCP server listens.
@@ -33,6 +39,8 @@ public:
 
     // A post to the endpoint: `processor` is the query's "p", `body` the url-encoded form.
     WebAnswer Answer(std::string_view processor, std::string_view body);
+    // A picture request's answer: the picture at `path`, or none.
+    [[nodiscard]] std::optional<std::string> Picture(std::string_view path) const;
 
     // The form's fields in their order, decoded.
     static std::vector<std::pair<std::string, std::string>> ReadForm(std::string_view body);
@@ -44,6 +52,7 @@ private:
 
     AccountStore& _accounts;
     std::function<int()> _tcpPort;
+    AvatarStore _avatars;
 };
 
 class HttpFront {

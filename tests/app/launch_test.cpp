@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "../engine/platform_temp_folder.h"
 #include "app/command_line.h"
@@ -113,6 +114,27 @@ TEST(CommandLine, ReadsTheSizeAndTheFolders) {
     EXPECT_EQ(defaults.options->size.width, 540);
     EXPECT_EQ(defaults.options->size.height, 960);
     EXPECT_FALSE(defaults.options->dataDir);
+}
+
+TEST(CommandLine, OpensANamedHarnessAndRefusesAnUnknownOne) {
+    using gameplay::layout::HarnessKind;
+    for (const auto& [name, kind] : {std::pair{"state", HarnessKind::State}, std::pair{"chooser", HarnessKind::Chooser},
+                                     std::pair{"versus", HarnessKind::Versus}}) {
+        const char* args[] = {"ludo", "--harness", name};
+        const app::CommandLine line = app::ParseCommandLine(args);
+        ASSERT_TRUE(line.options) << line.message;
+        EXPECT_EQ(line.options->harness, kind) << name;
+    }
+    const char* plain[] = {"ludo"};
+    EXPECT_FALSE(app::ParseCommandLine(plain).options->harness);
+
+    const char* wrong[] = {"ludo", "--harness", "menu"};
+    const app::CommandLine refused = app::ParseCommandLine(wrong);
+    EXPECT_FALSE(refused.options);
+    EXPECT_TRUE(refused.isError);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.message.find("'menu' is not a harness: state, chooser or versus"), std::string::npos)
+        << refused.message;
 }
 
 }  // namespace

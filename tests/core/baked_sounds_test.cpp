@@ -11,8 +11,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/sound/sound_clips.h"
 #include "core/sound/sound_variants.h"
@@ -67,30 +69,78 @@ TEST(BakedSounds, EveryEventHasABakedClipForEachVariantItCanPlay) {
     }
 }
 
-TEST(BakedSounds, EveryClipIsLevelledAndNeverClips) {
-    // Effects are one-shots, music loops long enough not to nag.
-    const std::map<std::string_view, std::pair<double, double>> lengths = {
-        {core::SoundClips::EFFECTS_FOLDER, {0.03, 3.0}}, {core::SoundClips::MUSIC_FOLDER, {6.0, 120.0}}};
-    int checked = 0;
-    for (const auto& [folder, range] : lengths) {
-        for (const auto& entry : std::filesystem::directory_iterator(Baked().Root() / folder)) {
-            if (entry.path().extension() != ".wav") continue;
-            const std::string name = entry.path().filename().string();
-            const auto loaded = engine::AudioClip::LoadWavFile(name, entry.path());
-            ASSERT_TRUE(loaded) << loaded.error;
-            const auto& clip = *loaded.clip;
+// The level of a whole clip, all channels together.
+double RmsDb(const engine::AudioClip& clip) {
+    double sum = 0;
+    for (const float s : clip.Samples()) sum += static_cast<double>(s) * s;
+    return 10 * std::log10(sum / static_cast<double>(std::max<std::size_t>(clip.Samples().size(), 1)) + 1e-20);
+}
+
+std::vector<std::shared_ptr<const engine::AudioClip>> BakedClips(std::string_view folder) {
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+    for (const auto& entry : std::filesystem::directory_iterator(Baked().Root() / folder)) {
+        if (entry.path().extension() != ".wav") continue;
+        auto loaded = engine::AudioClip::LoadWavFile(entry.path().stem().string(), entry.path());
+        if (!loaded)
+            ADD_FAILURE() << loaded.error;
+        else
+            clips.push_back(std::move(loaded.clip));
+    }
+    std::ranges::sort(clips, {}, [](const auto& clip) { return clip->Name(); });
+    return clips;
+}
+
+TEST(BakedSounds, EveryClipIsLevelledAudibleAndNeverClips) {
+    // Effects are one-shots; music loops long enough not to nag. The levels window keeps a soft rustle and
+    // a loud fanfare within earshot of each other once both are peaked alike.
+    struct Kind {
+        std::string_view folder;
+        double shortest, longest, quietestRms, loudestRms;
+    };
+    const Kind kinds[] = {{core::SoundClips::EFFECTS_FOLDER, 0.03, 3.0, -30.0, -10.0},
+                          {core::SoundClips::MUSIC_FOLDER, 20.0, 120.0, -24.0, -12.0}};
+    std::size_t checked = 0;
+    for (const Kind& kind : kinds) {
+        for (const auto& clip : BakedClips(kind.folder)) {
+            const std::string& name = clip->Name();
             float peak = 0;
-            for (const float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
-            const double peakDb = 20 * std::log10(peak);
-            EXPECT_EQ(clip.SampleRate(), 48000) << name;
+            for (const float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
+            const double peakDb = 20 * std::log10(peak + 1e-20f);
+            EXPECT_EQ(clip->SampleRate(), 48000) << name;
             EXPECT_LE(peakDb, -1.0) << name;  // headroom, whatever the levelling did
             EXPECT_NEAR(peakDb, -3, 0.2) << name;
-            EXPECT_GE(clip.Length(), range.first) << name;
-            EXPECT_LE(clip.Length(), range.second) << name;
+            EXPECT_GE(RmsDb(*clip), kind.quietestRms) << name << " is all but silent";
+            EXPECT_LE(RmsDb(*clip), kind.loudestRms) << name << " is squashed against its peak";
+            EXPECT_GE(clip->Length(), kind.shortest) << name;
+            EXPECT_LE(clip->Length(), kind.longest) << name;
             ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 100u);
+}
+
+// A loop played round joins its last sample to its first: that jump must be no larger than the steps the
+// music itself takes from one sample to the next (a click would stand far above them).
+TEST(BakedSounds, EveryMusicLoopJoinsWithoutAStep) {
+    const auto clips = BakedClips(core::SoundClips::MUSIC_FOLDER);
+    ASSERT_FALSE(clips.empty());
+    for (const auto& clip : clips) {
+        const auto channels = static_cast<std::size_t>(clip->Channels());
+        const std::span<const float> samples = clip->Samples();
+        const std::size_t frames = clip->Frames();
+        ASSERT_GT(frames, 2u) << clip->Name();
+        for (std::size_t c = 0; c < channels; ++c) {
+            std::vector<float> steps;
+            steps.reserve(frames - 1);
+            for (std::size_t i = 1; i < frames; ++i)
+                steps.push_back(std::fabs(samples[i * channels + c] - samples[(i - 1) * channels + c]));
+            // The step that only one in a thousand of the music's own exceeds.
+            const auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+            std::nth_element(steps.begin(), rare, steps.end());
+            const float seam = std::fabs(samples[c] - samples[(frames - 1) * channels + c]);
+            EXPECT_LE(seam, *rare) << clip->Name() << " channel " << c;
+        }
+    }
 }
 
 }  // namespace

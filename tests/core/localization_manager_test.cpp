@@ -2,6 +2,11 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_text.h"
 #include "core_test_support.h"
@@ -48,6 +53,34 @@ TEST_F(Localization, LooksUpTheLoadedLanguageAndGivesUnknownKeysBack) {
     EXPECT_EQ(texts.languageCode(), "de");
     EXPECT_EQ(texts.GetLocalizedValue("menu.play"), "Spielen");
     EXPECT_EQ(texts.GetLocalizedValue("welcome"), "welcome");
+}
+
+// Lookups that miss are kept, so a screen that shows a key can be caught; only key-shaped misses are warned of,
+// since some callers look up texts that are no keys.
+TEST_F(Localization, MissedLookupsAreKeptAndKeyShapedOnesWarned) {
+    Texts("en", "menu.play=Play\nwelcome=Hello {0}\n");
+    texts.load("en");
+    LogRecorder log;
+    (void)texts.GetLocalizedValue("menu.play");
+    (void)texts.GetLocalizedValue("menu.quit");
+    (void)texts.GetLocalizedValue("menu.quit");
+    (void)texts.GetLocalizedValue("dialog_title{0}", "3");
+    (void)texts.GetLocalizedValue("- - -");
+    (void)texts.GetLocalizedValue("1234");
+    EXPECT_EQ(texts.MissingKeys(),
+              (std::set<std::string, std::less<>>{"- - -", "1234", "dialog_title{0}", "menu.quit"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{R"(no text for the key [menu.quit] in the language "en")",
+                                                   R"(no text for the key [dialog_title{0}] in the language "en")"}));
+
+    const std::pair<std::string_view, bool> shapes[] = {{"dialog_ok_option", true},
+                                                        {"menu.tab.shop", true},
+                                                        {"achievement_name{0}", true},
+                                                        {"ui-scroll", false},
+                                                        {"Big Bosses", false},
+                                                        {"- - -", false},
+                                                        {"12_34", false},
+                                                        {"", false}};
+    for (const auto& [text, keyShaped] : shapes) EXPECT_EQ(LocalizationManager::IsKeyShaped(text), keyShaped) << text;
 }
 
 TEST_F(Localization, AFormatWhosePlaceholdersDoNotMatchFailsToItsCaller) {

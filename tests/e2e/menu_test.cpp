@@ -1,6 +1,9 @@
 // The game from its start as a new player meets it: the main menu, and the offline set-up over it.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +25,18 @@ TEST(Menu, OfflineOpensTheSetUpOverTheMenu) {
     EXPECT_TRUE(game.Find("Seat1")) << game.DescribeScreen();
     EXPECT_FALSE(game.Find("OfflineButton")) << "the dialog hides the menu under it\n" << game.DescribeScreen();
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+// A language without texts shows every key in place of its text: the harness reports it as an error, which
+// every game of these tests is held to.
+TEST(Menu, AKeyShownInPlaceOfItsTextIsAnError) {
+    e2e::Game game({.language = "xx"});
+    ASSERT_EQ(game.ActiveSceneName(), app::SceneNames::MAIN_MENU);
+    game.Step(30);
+    const std::vector<std::string> errors = game.Errors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
+        return line.find("is shown in place of its text") != std::string::npos;
+    })) << fmt::format("{0}", fmt::join(errors, "\n"));
 }
 
 }  // namespace
@@ -47,4 +62,36 @@ TEST(Menu, TheMenuFollowsTheScreenWhenItTurns) {
 
     game.Tap(*landscape);
     EXPECT_TRUE(game.StepUntil([&] { return game.DialogShown() == "PopupLocalGame"; }, 120)) << game.DescribeScreen();
+}
+
+// A new player walks the tab bar offline: the shop and profile pages offer their buttons, the goals and
+// rankings pages show without a tap to offer (no prize granted, no board without a server), and the play tab
+// brings the lobby back.
+TEST(Menu, EveryTabShowsItsPage) {
+    e2e::Game game({.window = true});
+    const char* dir = std::getenv("LUDO_SAVE_FRAMES");
+    const std::filesystem::path shots = dir ? dir : std::filesystem::temp_directory_path();
+    const struct {
+        const char* tab;
+        const char* shown;  // something only that page offers to tap; none: only the tab bar is tappable
+    } tabs[] = {
+        {"Shop", "Watch video"}, {"Profile", "Link account"}, {"Goals", nullptr}, {"Rankings", nullptr},
+        {"Play", "PLAY"},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        const auto tab = game.Find(t.tab);
+        ASSERT_TRUE(tab) << game.DescribeScreen();
+        game.Tap(*tab);
+        game.Step(60);
+        if (t.shown != nullptr) {
+            EXPECT_TRUE(game.Find(t.shown)) << game.DescribeScreen();
+        } else {
+            EXPECT_FALSE(game.Find("Watch video") || game.Find("Link account") || game.Find("PLAY"))
+                << "the other pages are hidden\n"
+                << game.DescribeScreen();
+        }
+        game.Screenshot(shots / (std::string("e2e_tab_") + t.tab + ".png"));
+    }
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }

@@ -1,12 +1,15 @@
 // A public table of the lobby played online against the stand-in server, to its result, by a player who taps
-// the die and the pieces whenever they are offered; and a table that costs more than the player holds.
+// the die and the pieces whenever they are offered, and again; a table that costs more than the player holds;
+// and no server at all.
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/scenes/scene_names.h"
 #include "core/data/data_loader.h"
+#include "core/localization/localization_manager.h"
 #include "e2e/online_standin.h"
 #include "net/client/app_connection.h"
+#include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
 #include "ui/dialogs/popups.h"
 
@@ -40,7 +43,53 @@ TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
     const std::int64_t booked = before - SEAT + (won ? POT : 0);
     EXPECT_EQ(core::DataLoader::player().coins, booked);
     EXPECT_EQ(server.AccountCoins(), booked);
+
+    // Play again: the same table starts another game, and the seat is paid once more.
+    const auto offered = [&] { return game.Find("PlayAgainButton").has_value(); };
+    ASSERT_TRUE(StepUntilOr(game, offered, 10s)) << game.DescribeScreen();
+    game.Step(60);  // the dialog has slid in
+    ASSERT_TRUE(TapOn(game, "PlayAgainButton"));
+    const auto secondGame = [&] { return server.Logged("a game of 4 seats starts") == 2 && !ResultShown(game); };
+    ASSERT_TRUE(StepUntilOr(game, secondGame)) << game.DescribeScreen() << server.Log();
+    EXPECT_TRUE(StepUntilOr(game, [&] { return core::DataLoader::player().coins == booked - SEAT; }))
+        << core::DataLoader::player().coins;
+    EXPECT_EQ(game.ActiveSceneName(), app::SceneNames::GAME_PLAY);
     EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
+}
+
+// With no server answering at all, a table's Play says that the game cannot connect, and offline play still
+// starts from the same menu.
+TEST(OnlinePublic, WithNoServerAtAllPlaySaysSoAndOfflinePlayStillStarts) {
+    StandinProcess server;
+    server.Stop();  // its endpoint now answers nobody
+    e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
+    ASSERT_TRUE(StepUntilOr(game, [&] { return game.Find("Card0/Play").has_value(); })) << game.DescribeScreen();
+    game.Step(60);
+    ASSERT_TRUE(TapOn(game, "Card0/Play"));
+    ASSERT_TRUE(StepUntilOr(
+        game, [&] { return game.DialogShown() == "PopupGenericInfo"; }, 10s))
+        << game.DescribeScreen();
+    const ui::PopupGenericInfo* notice = ui::Popups::Get<ui::PopupGenericInfo>();
+    ASSERT_TRUE(notice && notice->titleField);
+    EXPECT_EQ(notice->titleField->text(),
+              core::LocalizationManager::instance().GetLocalizedValue("dialog_unable_to_connect_title"));
+    game.Step(60);
+    ASSERT_TRUE(TapOn(game, "OkButton"));
+    ASSERT_TRUE(StepUntilOr(
+        game, [&] { return game.DialogShown().empty(); }, 10s))
+        << game.DescribeScreen();
+
+    ASSERT_TRUE(TapOn(game, "OfflineButton"));
+    ASSERT_TRUE(StepUntilOr(
+        game, [&] { return game.DialogShown() == "PopupLocalGame"; }, 10s));
+    game.Step(60);
+    ASSERT_TRUE(TapOn(game, "PlayButton"));
+    EXPECT_TRUE(StepUntilOr(game, [&] {
+        if (game.ActiveSceneName() != app::SceneNames::GAME_PLAY) return false;
+        for (const e2e::Tappable& shown : game.OnScreen())
+            if (shown.kind == e2e::Tappable::Kind::Die) return true;
+        return false;
+    })) << game.DescribeScreen();
 }
 
 // The account left with 60 coins while the server was down; after "try again" the second table (100 coins a

@@ -1,6 +1,7 @@
 // The table talk of an online game against a scripted server: the chat's ring of ten with its colours and
 // names, the unread marker, the automatic mode while the chat is open, typed text in any script, and the
-// emotes, sent from the panel over a tapped bubble and shown over the sender's piece with their sound.
+// emotes, sent from the panel over a tapped bubble and shown over the sender's piece with their sound, and
+// the voice icon on the card of the seat that speaks.
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "gameplay/controls/ludo_chat_bubble.h"
 #include "gameplay/hud/emote.h"
 #include "gameplay/hud/emotes_panel.h"
+#include "support/voice_tone.h"
 #include "table_talk_fixture.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/emotes/sprite_swap.h"
@@ -214,6 +216,29 @@ TEST_F(TableTalk, TheBubbleOverAPieceOpensThePanelThatSendsTheEmoteForIt) {
     const auto sent = Received(RequestFactory::EMOTION_ICON, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].payload, (net::Bytes{7, 2}));
+}
+
+// Voice from Karim's seat, relayed by the server, lights the icon on Karim's card alone: never on the cards of
+// the empty seats, which answer for their own seats and not for the first.
+TEST_F(TableTalk, TheVoiceIconShowsOnTheCardOfTheSeatThatSpeaksOnly) {
+    Join();
+    for (const auto& frame : test_support::ToneFrames(440, 20)) {
+        net::Bytes relayed{KARIM};
+        relayed.insert(relayed.end(), frame.begin(), frame.end());
+        peer.send(net::PackageFormatter::make(RequestFactory::PLAYER_MICROPHONE_OPUS, relayed, true));
+    }
+    const auto shown = [&](std::size_t seat) {
+        const engine::Node* icon = Registry().avatars[seat]->microphone.get();
+        return icon != nullptr && icon->activeSelf();
+    };
+    ASSERT_TRUE(FramesUntil([&] {
+        (void)device->MixForTest(RATE / 60);  // the audio thread's share of the frame
+        return shown(KARIM);
+    })) << "Karim's voice never played";
+    for (std::size_t seat : {0, 1, 3}) EXPECT_FALSE(shown(seat)) << seat;
+    // An empty card that took seat 0 for its own would light with the first seat's voice.
+    for (int seat : {1, 3})
+        EXPECT_EQ(static_cast<int>(Registry().avatars[static_cast<std::size_t>(seat)]->slot()), seat);
 }
 
 }  // namespace

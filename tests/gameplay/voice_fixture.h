@@ -30,6 +30,7 @@
 #include "net/wire/request_factory.h"
 #include "net/wire/request_processor.h"
 #include "net/wire/requests_text.h"
+#include "support/voice_tone.h"
 
 namespace voice_test {
 
@@ -80,18 +81,7 @@ inline void Speak(FakeMicrophone::Shared& mic, double hz, double seconds, float 
 
 // Encoded 40 ms frames of a steady sine at the codec's rate.
 inline std::vector<std::vector<std::uint8_t>> TonePackets(double hz, int count, float amplitude = 0.5f) {
-    gameplay::VoiceEncoder encoder;
-    std::vector<std::vector<std::uint8_t>> packets;
-    std::vector<std::int16_t> frame(VoiceFormat::packetSamples);
-    long at = 0;
-    for (int p = 0; p < count; ++p) {
-        for (auto& s : frame)
-            s = static_cast<std::int16_t>(
-                32767 * amplitude *
-                std::sin(2 * std::numbers::pi * hz * static_cast<double>(at++) / VoiceFormat::CODEC_FREQ));
-        packets.push_back(encoder.Encode(frame).value().bytes);
-    }
-    return packets;
+    return test_support::ToneFrames(hz, count, amplitude);
 }
 
 // The strength of `hz` in `samples` (Goertzel), as the amplitude of a sine of that frequency would show.
@@ -106,6 +96,21 @@ inline double Strength(std::span<const float> samples, double hz, int rate = OUT
     }
     const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
     return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(samples.size());
+}
+
+// The frequency in [lo, hi] that `samples` hold most strongly: a scan in 1 Hz steps, refined in tenths.
+inline double Pitch(std::span<const float> samples, double lo, double hi, int rate = OUTPUT_RATE) {
+    double best = lo, strongest = -1;
+    const auto look = [&](double hz) {
+        if (const double s = Strength(samples, hz, rate); s > strongest) {
+            strongest = s;
+            best = hz;
+        }
+    };
+    for (double hz = lo; hz <= hi; hz += 1) look(hz);
+    const double coarse = best;
+    for (double hz = coarse - 1; hz <= coarse + 1; hz += 0.1) look(hz);
+    return best;
 }
 
 using engine::testing::Left;
@@ -141,7 +146,27 @@ private:
     Reader _fromSpeaker, _toListener;
 };
 
-// A loop with an empty scene, the data folder and a silent 48 kHz output; `Add` puts voice components in it.
+// Where voice components live in a test: a silent 48 kHz sound output, which the test mixes itself, and a loop
+// with one empty scene.
+struct VoiceStage {
+    void Open() {
+        core::SoundOutput::Install(device);
+        loop = std::make_unique<engine::Loop>();
+        loop->scenes().Register("Voice", [](engine::Scene&) {});
+        loop->scenes().LoadScene("Voice");
+        loop->Step();
+    }
+    void Close() {
+        loop.reset();
+        core::SoundOutput::Install(nullptr);
+    }
+
+    std::shared_ptr<engine::AudioDevice> device =
+        std::make_shared<engine::AudioDevice>(engine::AudioDeviceOptions{.sampleRate = OUTPUT_RATE, .output = false});
+    std::unique_ptr<engine::Loop> loop;
+};
+
+// A voice stage over the data folder; `Add` puts voice components in it.
 class VoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,15 +174,10 @@ protected:
         core::AppStorage::Open(engine::DataFolder(temp.path()), engine::Resources(temp / "share"));
         core::DataLoader::Reset();
         core::DataLoader::player().SlotIndex = 0;
-        core::SoundOutput::Install(device);
-        loop = std::make_unique<engine::Loop>();
-        loop->scenes().Register("Voice", [](engine::Scene&) {});
-        loop->scenes().LoadScene("Voice");
-        loop->Step();
+        stage.Open();
     }
     void TearDown() override {
-        loop.reset();
-        core::SoundOutput::Install(nullptr);
+        stage.Close();
         engine::Log::RestoreSink();
     }
 
@@ -195,9 +215,9 @@ protected:
     }
 
     TempFolder temp;
-    std::shared_ptr<engine::AudioDevice> device =
-        std::make_shared<engine::AudioDevice>(engine::AudioDeviceOptions{.sampleRate = OUTPUT_RATE, .output = false});
-    std::unique_ptr<engine::Loop> loop;
+    VoiceStage stage;
+    std::shared_ptr<engine::AudioDevice>& device = stage.device;
+    std::unique_ptr<engine::Loop>& loop = stage.loop;
     std::vector<std::unique_ptr<Client>> clients;
 };
 

@@ -14,6 +14,7 @@
 
 #include "rules/game_state.h"
 #include "rules/tools/ai_test.h"
+#include "rules/tools/ai_test2.h"
 #include "rules/tools/ask.h"
 #include "rules/tools/ludo_html_view.h"
 
@@ -143,6 +144,44 @@ TEST(ChooserSelfPlay, ShiftPutsTheActingSeatFirst) {
     EXPECT_EQ(shifted[0], 8);
     EXPECT_EQ(shifted[8], 0);
     EXPECT_EQ(AITest::unshiftPieces(shifted, 2), shifted);
+}
+
+// One key press of the match: a hundred games, each to its winner, with the running wins in every line, and
+// the bots' disagreements reported only on the move bot's seats (yellow and red).
+TEST(BotMatch, ASeededRunPlaysAHundredGamesAndReportsTheMoveBotsDisagreements) {
+    const auto play = [](std::uint64_t seed) {
+        AITest2 test(seed);
+        test.Seconds = [] { return 2.0; };
+        std::vector<std::string> lines;
+        test.LogEvent.Subscribe([&](const std::string& line) { lines.push_back(line); });
+        test.Run();
+        EXPECT_EQ(test.winsForYellow + test.winsForGreen + test.winsForRed + test.winsForBlue, AITest2::PASSES);
+        return lines;
+    };
+    const auto lines = play(5);
+    const std::regex finished(
+        R"(Game: (\d+), FINISHED, player ([0-3]) WON! Yellow:(\d+) Green:(\d+) Red:(\d+) Blue:(\d+) )"
+        R"(time-lapsed: 0 secs\. Iterations: \d+)");
+    const std::regex differs(R"(>>>> turn=([0-3]) die=[1-6] ludoResult=[0-3] smartResult=[0-3] pieces=(\d+,){15}\d+)");
+    int games = 0, disagreements = 0;
+    std::array<int, 4> wins{};
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_match(line, m, finished)) {
+            ++games;
+            ASSERT_EQ(std::stoi(m[1]), games) << "one game a pass, in order";
+            ++wins[static_cast<std::size_t>(std::stoi(m[2]))];
+            for (int seat = 0; seat < 4; ++seat)
+                EXPECT_EQ(std::stoi(m[3 + seat]), wins[static_cast<std::size_t>(seat)]);
+        } else {
+            ASSERT_TRUE(std::regex_match(line, m, differs)) << line;
+            EXPECT_TRUE(m[1] == "0" || m[1] == "2") << line;
+            ++disagreements;
+        }
+    }
+    EXPECT_EQ(games, AITest2::PASSES);
+    EXPECT_GT(disagreements, 0) << "the two bots do not always agree";
+    EXPECT_EQ(play(5), lines) << "the seed decides the whole run";
 }
 
 TEST(AskQuestions, AnswersHaveTheirShapes) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "standin/standin_rules.h"
 #include "standin_fixture.h"
 
@@ -83,6 +85,20 @@ TEST_F(StandinGame, APublicTableIsFilledByBotsAndPlayedToItsEnd) {
     EXPECT_EQ(account->games_played, 1U);
     EXPECT_EQ(account->games_won, won ? 1U : 0U);
     EXPECT_EQ(player.recorder.Last<net::KelmCoinsDTO>(F::PLAYER_PROFILE_DOUBLE)->amount, coins);
+
+    // What the game earned is granted and told once each: the first game and finish, the first win when won, and
+    // a table of 100 coins a seat.
+    const std::set<int> earned = won ? std::set<int>{0, 1, 2, 28} : std::set<int>{0, 1, 28};
+    const auto Grants = [&] {
+        std::multiset<int> told;
+        for (const auto& grant :
+             player.recorder.All<net::KelmAchievementGrantedGroup1TDO>(F::ACHIVEMENT_GROUP1_GRANTED))
+            told.insert(grant->index);
+        return told;
+    };
+    // Every step of the finished room has run once it sends its player away.
+    ASSERT_TRUE(Until([&] { return player.recorder.Has(F::ROOM_KICKED_OUT); }));
+    EXPECT_EQ(Grants(), std::multiset<int>(earned.begin(), earned.end()));
 }
 
 TEST_F(StandinGame, AnAutomaticSeatPlaysAndAPlayAgainVoteStartsTheNextGame) {

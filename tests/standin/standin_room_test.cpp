@@ -1,5 +1,6 @@
 // A room on its own, stepped by hand: the price of a power-up, paid from the account, and the refusals when
-// the coins are short; what the table says (text, emotes, voice) reaches the others behind the sender's seat.
+// the coins are short; what the table says (text, emotes, voice) reaches the others behind the sender's seat;
+// the bots come to a public table one at a time.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,47 @@ TEST(StandinRoom, TheTableTalkReachesTheOthersBehindTheSendersSeat) {
     EXPECT_EQ(heard[ann].lines, toAnn);
     const std::vector<std::string> toBob = {"text 1 hola, qué tal", "emote 1 7 2"};
     EXPECT_EQ(heard[bob].lines, toBob) << "the speaker does not hear its own voice back";
+    engine::Log::RestoreSink();
+}
+
+// At a public table the bots sit down one at a time, so a person may vote to start with fewer seats; left to
+// wait, the table fills and starts by itself.
+TEST(StandinRoom, BotsSitDownOneByOneAndAVoteStartsWithTheSeatsTaken) {
+    engine::Log::SilenceSink();
+    test_support::UseNetTestSettings();
+    using Phase = standin::Room::Phase;
+    namespace rules = standin::rules;
+    for (const bool vote : {false, true}) {
+        SCOPED_TRACE(vote ? "voted" : "waited");
+        TempFolder folder;
+        standin::AccountStore accounts(folder.path());
+        const std::string uid = accounts.ForDevice("device-one", "Ann").uid;
+        standin::Room room(
+            rules::FIRST_PUBLIC_ROOM_ID, BUYIN, 2, true, accounts, [](const std::string&, net::Bytes) {}, 1);
+        ASSERT_EQ(room.Join(*accounts.Find(uid)).seat, 0);
+        std::vector<int> seats;  // taken after each step
+        for (int step = 0; step < rules::BOT_FILL_DELAY + rules::BOT_ARRIVAL_GAP; ++step) {
+            room.Step();
+            seats.push_back(room.TakenSeats());
+        }
+        std::vector<int> expected(rules::BOT_FILL_DELAY - 1, 1);
+        expected.insert(expected.end(), rules::BOT_ARRIVAL_GAP, 2);
+        expected.push_back(3);
+        EXPECT_EQ(seats, expected);
+        EXPECT_EQ(room.CurrentPhase(), Phase::Waiting);
+
+        if (vote) {
+            room.ForceStart(uid);
+            EXPECT_EQ(room.CurrentPhase(), Phase::Countdown);
+        } else {
+            for (int step = 0; step < rules::BOT_ARRIVAL_GAP; ++step) room.Step();
+            EXPECT_EQ(room.TakenSeats(), rules::SEATS);
+            EXPECT_EQ(room.CurrentPhase(), Phase::Countdown);
+        }
+        for (int step = 0; step < rules::STARTING_COUNTDOWN; ++step) room.Step();
+        EXPECT_EQ(room.CurrentPhase(), Phase::Playing);
+        EXPECT_EQ(room.TakenSeats(), vote ? 3 : rules::SEATS) << "no bot sits down once the countdown runs";
+    }
     engine::Log::RestoreSink();
 }
 

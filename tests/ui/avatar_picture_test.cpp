@@ -7,21 +7,22 @@
 #include "avatar_fixture.h"
 #include "support/loopback_http_server.h"
 #include "ui/avatar/layout/avatar_kit.h"
+#include "ui/widgets/ui_player_slot.h"
 
 namespace {
 
 using avatar_test::AvatarTest;
 using ui::PlayerAvatar;
 
-// A 4×4 picture, encoded as PNG.
-std::string SmallPng() {
-    std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+// A picture of `width` × `height`, encoded as PNG.
+std::string Png(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 200);
     std::string png;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
         },
-        &png, 4, 4, 4, pixels.data(), 4 * 4);
+        &png, width, height, 4, pixels.data(), width * 4);
     return png;
 }
 
@@ -50,12 +51,18 @@ protected:
         return count;
     }
 
-    const std::string png = SmallPng();
+    const std::string png = Png(4, 4);
+    // Wider than any picture the game decodes.
+    const std::string hugePng = Png(5000, 1);
     test_support::LoopbackHttpServer server{[this](const test_support::RecordedRequest& request) {
         test_support::ScriptedReply reply;
+        reply.contentType = "image/jpeg";
         if (request.target.starts_with("/avatars/acc")) {
             reply.body = png;
-            reply.contentType = "image/jpeg";
+        } else if (request.target.starts_with("/avatars/text")) {
+            reply.body = "<html>not found</html>";
+        } else if (request.target.starts_with("/avatars/huge")) {
+            reply.body = hugePng;
         } else {
             reply.status = 404;
         }
@@ -64,15 +71,22 @@ protected:
 };
 
 TEST_F(AvatarPicture, EachKindOfIdHasItsAddress) {
-    EXPECT_EQ(PlayerAvatar::PictureAddress("1234567"),
-              "https://graph.facebook.com/1234567/picture?type=square&width=256&height=256");
-    EXPECT_EQ(PlayerAvatar::PictureAddress("acc:7/x?y"), server.Url("/avatars/acc7xy.jpg"))
-        << "characters no file name may hold are dropped";
+    EXPECT_EQ(PlayerAvatar::PictureAddress("1234567"), "") << "no social picture host named: no address";
+    EXPECT_EQ(PlayerAvatar::PictureAddress("acc:7/x?y"), server.Url("/avatars/acc%3A7%2Fx%3Fy.jpg"))
+        << "an id is escaped for the address, so it cannot leave the store or add a query";
+    EXPECT_EQ(PlayerAvatar::PictureAddress("../a b#c"), server.Url("/avatars/..%2Fa%20b%23c.jpg"));
     for (const char* none : {"", "PPP_1", "LocalPlayer2"}) EXPECT_EQ(PlayerAvatar::PictureAddress(none), "") << none;
+    // The player slots fetch an account's picture from the same place.
+    EXPECT_EQ(ui::UIPlayerSlot::PictureAddress("acc:7/x?y"), PlayerAvatar::PictureAddress("acc:7/x?y"));
+    EXPECT_EQ(ui::UIPlayerSlot::PictureAddress("1234567"), PlayerAvatar::PictureAddress("1234567"));
 
-    // Without the setting the store lies on the web endpoint's server.
-    core::Settings::SetCurrent(core::Settings::FromText("endpoint=https://game.example:8443/ludo/gate\n"));
+    // Without the setting the store lies on the web endpoint's server; a social account's picture comes from
+    // the host that the settings name.
+    core::Settings::SetCurrent(core::Settings::FromText(
+        "endpoint=https://game.example:8443/ludo/gate\nsocial_picture_host=https://social.example/\n"));
     EXPECT_EQ(PlayerAvatar::PictureAddress("acc5"), "https://game.example:8443/img/avatars/acc5.jpg");
+    EXPECT_EQ(PlayerAvatar::PictureAddress("1234567"),
+              "https://social.example/1234567/picture?type=square&width=256&height=256");
 }
 
 TEST_F(AvatarPicture, ASecondAvatarOfTheSamePlayerSharesTheOneDownload) {
@@ -99,6 +113,18 @@ TEST_F(AvatarPicture, AFailedDownloadKeepsTheDefaultPictureAndTheNextRefreshTrie
     EXPECT_TRUE(PlayerAvatar::cache_pictures.empty());
     Seat(2).setCountryCode("FR");  // any change refreshes
     ASSERT_TRUE(StepUntil([&] { return Fetched("/avatars/zz-missing.jpg") == 2 && !Seat(2).downloading(); }));
+}
+
+TEST_F(AvatarPicture, AReplyThatIsNoPictureOrTooLargeKeepsTheDefaultPicture) {
+    for (const char* id : {"text1", "huge1"}) {
+        SCOPED_TRACE(id);
+        Fill(2, id, "Karim");
+        const std::string target = std::string("/avatars/") + id + ".jpg";
+        ASSERT_TRUE(StepUntil([&] { return Fetched(target) == 1 && !Seat(2).downloading(); }));
+        screen.Steps(1);
+        EXPECT_EQ(SpriteOf(Seat(2).picture.get()), ui::AvatarKit::PictureDefault);
+        EXPECT_FALSE(PlayerAvatar::cache_pictures.contains(id));
+    }
 }
 
 TEST_F(AvatarPicture, TheCacheStartsOverWhenItHoldsMoreThanTwoHundred) {

@@ -1,9 +1,11 @@
 // The menu listener's own reckoning on records handed to its table, as the connection owner's dispatch hands
 // them over: the countdown to the weekend table, the offer of a room the player still sits in, and the coins
-// missing after a public join is refused.
+// missing after a public join is refused, and the reminders rescheduled when the bonus countdown comes.
 
 #include <gtest/gtest.h>
 
+#include "core/services/platform_services.h"
+#include "core/startup/app_systems.h"
 #include "core/utils/formatting.h"
 #include "menu_fixture.h"
 #include "ui/dialogs/popup_generic_confirm.h"
@@ -35,13 +37,53 @@ protected:
         handler(record);
     }
 
-    void WeekendSeconds(std::uint32_t seconds) {
+    template <typename Record>
+    void ProfileSeconds(std::uint8_t kind, std::uint32_t seconds) {
         net::RequestByteAndUint request;
         request.setTypeCode(RequestFactory::PLAYER_PROFILE_UINT);
-        request.byteValue = RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_WEEKEND_TABLE;
+        request.byteValue = kind;
         request.uintValue = seconds;
-        Hand(std::make_shared<net::KelmSecondsLeftTillWeekendTableDTO>(request));
+        Hand(std::make_shared<Record>(request));
     }
+    void WeekendSeconds(std::uint32_t seconds) {
+        ProfileSeconds<net::KelmSecondsLeftTillWeekendTableDTO>(
+            RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_WEEKEND_TABLE, seconds);
+    }
+    void CollectSeconds(std::uint32_t seconds) {
+        ProfileSeconds<net::KelmCollectRewardSecsLeftDTO>(RequestFactory::PLAYER_PROFILE_SECONDS_LEFT_TO_COLLECT_REWARD,
+                                                          seconds);
+    }
+};
+
+// The phone's notifications as a list of what was scheduled since the last cancel.
+struct ScheduledReminders final : platform::NotificationService {
+    [[nodiscard]] Permission PermissionStatus() const override { return Permission::Authorized; }
+    void RequestPermission(std::function<void(bool)> done) override { done(true); }
+    [[nodiscard]] std::string Token() const override { return {}; }
+    void RegisterForPush(std::function<void(const std::string&)>, std::function<void(const std::string&)>) override {}
+    void Schedule(const platform::LocalNotification& notification,
+                  std::function<void(const std::string&)> done) override {
+        scheduled.push_back(notification);
+        if (done) done("");
+    }
+    void CancelAllScheduled() override {
+        scheduled.clear();
+        ++cancels;
+    }
+    void FetchDelivered(std::function<void(const std::vector<platform::DeliveredNotification>&)> done,
+                        std::function<void(const std::string&)>) override {
+        done({});
+    }
+    void RemoveAllDelivered() override {}
+
+    [[nodiscard]] const platform::LocalNotification* Find(std::string_view identifier) const {
+        for (const auto& notification : scheduled)
+            if (notification.identifier == identifier) return &notification;
+        return nullptr;
+    }
+
+    std::vector<platform::LocalNotification> scheduled;
+    int cancels = 0;
 };
 
 TEST_F(MenuListener, TheWeekendTableCountsDownFromTheSecondsReceived) {
@@ -59,6 +101,33 @@ TEST_F(MenuListener, TheWeekendTableCountsDownFromTheSecondsReceived) {
     clock.Advance(51min);
     EXPECT_EQ(proxy->GetSecondsToWeekendTable(), "Open");
     EXPECT_TRUE(proxy->IsWeekendTableOpen());
+}
+
+TEST_F(MenuListener, TheBonusCountdownReschedulesTheRemindersWithTheCollectOneAfterThem) {
+    auto reminders = std::make_shared<ScheduledReminders>();
+    core::AppSystems::ResetForTests();
+    core::PlatformServices services = core::PlatformServices::Current();
+    services.notifications = reminders;
+    core::PlatformServices::Install(services);
+    ASSERT_NE(core::AppSystems::instance().notifications(), nullptr);
+
+    CollectSeconds(5400);
+    EXPECT_EQ(reminders->cancels, 1);
+    ASSERT_FALSE(reminders->scheduled.empty());
+    EXPECT_EQ(reminders->scheduled.back().identifier, "noti_collect");
+    EXPECT_EQ(reminders->scheduled.back().delaySeconds, 5400);
+    EXPECT_EQ(reminders->scheduled.back().title, "Your coins are ready");
+    const platform::LocalNotification* missYou = reminders->Find("noti_missyou");
+    ASSERT_NE(missYou, nullptr);
+    EXPECT_EQ(missYou->delaySeconds, 115'200);
+    EXPECT_TRUE(missYou->repeats);
+
+    // A bonus ready now: the reminders again, without the collect one.
+    CollectSeconds(0);
+    EXPECT_EQ(reminders->cancels, 2);
+    EXPECT_NE(reminders->Find("noti_missyou"), nullptr);
+    EXPECT_EQ(reminders->Find("noti_collect"), nullptr);
+    core::AppSystems::ResetForTests();
 }
 
 TEST_F(MenuListener, ARoomThePlayerStillSitsInIsReenteredAndOneOfFriendsIsOfferedFirst) {

@@ -1,19 +1,25 @@
 // The profile tab against a scripted game server on loopback: the statistics of the profile reply, the
 // public switch that takes one change per 0.4 s, the follower list with its rows and their unfollow, and the
 // die shop, which opens on the equipped design, prices the middle die at once, buys with enough coins,
-// names the missing coins otherwise and equips an owned design.
+// names the missing coins otherwise and equips an owned design; linking to the social network; another
+// player's public profile with its follow and like buttons.
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "core/login/facebook_manager.h"
 #include "core/prefs/user.h"
+#include "core/services/platform_services.h"
+#include "core/startup/app_systems.h"
 #include "core/utils/table_rules.h"
 #include "menu_fixture.h"
 #include "net/support/scripted_peer.h"
+#include "platform/desktop_logins.h"
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_profile.h"
 #include "ui/menu/dice_shop_scroller.h"
 #include "ui/menu/layout/menu_pages_layout.h"
 #include "ui/menu/profile_panel.h"
@@ -83,6 +89,9 @@ protected:
         return entry;
     }
     static std::string Text(const engine::Handle<engine::Label>& label) { return label ? label->text() : "?"; }
+    static std::string Localized(std::string_view key) {
+        return core::LocalizationManager::instance().GetLocalizedValue(key);
+    }
 
     ui::ZeDiceShopScroller& OpenShop() {
         panel->ToggleDiceShopVisibility(true);
@@ -272,6 +281,111 @@ TEST_F(ProfileTab, TheButtonBuysWithEnoughCoinsNamesTheMissingOnesOrEquips) {
     player.online.tag = 2;
     Seconds(0.1);
     EXPECT_TRUE(shop.arrows->activeSelf());
+}
+
+TEST_F(ProfileTab, LinkingMergesIntoTheSocialAccountUnlessTheLogInFails) {
+    struct {
+        const char* story;
+        std::optional<platform::TestIdentity> identity;
+        const char* failure;  // the notice's text key, or none when the accounts merge
+    } cases[] = {
+        {"an identity: merged, its name shown", platform::TestIdentity::FromJson(R"({"id":"7001","first_name":"Zoé"})"),
+         nullptr},
+        {"no identity: the log-in fails", std::nullopt, "dialog_facebook_login_failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        core::AppSystems::ResetForTests();
+        core::PlatformServices services = core::PlatformServices::Current();
+        services.social = std::make_shared<platform::DesktopSocialNetwork>(
+            c.identity ? std::make_shared<const platform::TestIdentity>(*c.identity) : nullptr);
+        core::PlatformServices::Install(services);
+        core::FacebookManager& facebook = *core::AppSystems::instance().facebook();
+
+        panel->FacebookButtonClick();
+        Seconds(1);
+        EXPECT_FALSE(panel->linking());
+        if (c.failure != nullptr) {
+            ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+            EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->contentField->text(), Localized(c.failure));
+            EXPECT_EQ(core::DataLoader::player().fb_id, "");
+            CloseShown();
+            continue;
+        }
+        EXPECT_EQ(core::DataLoader::player().fb_id, "7001");
+        EXPECT_EQ(panel->slot->nicknameText(), "Zoé") << "the merge names the avatar at once";
+        EXPECT_EQ(Text(panel->linkCaption), Localized("menu.profile.unlink_account"));
+        queue->hideStatusPopup();
+
+        // Linked: the button logs out and says so.
+        panel->FacebookButtonClick();
+        Seconds(1);
+        EXPECT_FALSE(facebook.isValidLogin());
+        ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+        EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->contentField->text(),
+                  Localized("dialog_facebook_logged_out"));
+        CloseShown();
+        EXPECT_EQ(Text(panel->linkCaption), Localized("menu.profile.link_account"));
+    }
+    core::AppSystems::ResetForTests();
+}
+
+TEST_F(ProfileTab, APublicProfileOffersFollowAndLikeOnlyForSomeoneElseAndAPrivateOneSaysSo) {
+    app->httpManager->uid = std::string(OWN_ID);
+    struct {
+        const char* story;
+        std::string id;
+        bool isPublic;
+        bool offered;  // follow and like pressable
+    } cases[] = {
+        {"another player", "acc-7", true, true},
+        {"the player's own profile", std::string(OWN_ID), true, false},
+        {"a private profile", "acc-8", false, false},
+    };
+    std::size_t asked = Received(RequestFactory::GET_PLAYER_INFO).size();  // the tab's own request
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        ui::PopupProfile::show(c.id);
+        Seconds(1);
+        ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupProfile>());
+        auto& popup = *ui::Popups::Get<ui::PopupProfile>();
+        EXPECT_EQ(popup.statistics.xp->text(), "- - -");
+        const auto requests = Received(RequestFactory::GET_PLAYER_INFO, ++asked);
+        ASSERT_EQ(requests.size(), asked);
+        EXPECT_EQ(requests.back().text(), c.id);
+
+        net::KelmPublicPlayerProfileDTO profile = Profile(3, 2);
+        profile.id = c.id;
+        profile.active = c.isPublic;
+        ASSERT_TRUE(app->OnPublicPlayerInfoReceived) << "the dialog waits for the answer";
+        app->OnPublicPlayerInfoReceived(std::make_shared<net::KelmPublicPlayerProfileDTO>(profile));
+        EXPECT_FALSE(app->OnPublicPlayerInfoReceived) << "one answer per request";
+        Seconds(1);
+        if (!c.isPublic) {
+            ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+            EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->contentField->text(),
+                      Localized("dialog_player_not_public_profile"));
+            CloseShown();
+            continue;
+        }
+        EXPECT_EQ(popup.statistics.xp->text(), "12,345");
+        EXPECT_EQ(popup.statistics.followers->text(), "2 / 3");
+        EXPECT_EQ(popup.followButton->enabled(), c.offered);
+        EXPECT_EQ(popup.likeButton->enabled(), c.offered);
+        if (!c.offered) {
+            popup.dismiss();
+            Seconds(1);
+            EXPECT_FALSE(queue->isThereAnyPopupShown()) << "a public profile closes without a notice";
+            continue;
+        }
+        popup.OnFollowClick();
+        const auto follows = Received(RequestFactory::FOLLOW_PLAYER);
+        ASSERT_EQ(follows.size(), 1u);
+        EXPECT_EQ(follows[0].payload[0], 1);
+        EXPECT_EQ(follows[0].text(1), c.id);
+        Seconds(1);
+        EXPECT_FALSE(queue->isThereAnyPopupShown());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The leaderboard, achievements and shop pages against a scripted game server: the boards asked for and kept a
 // minute, the own row scrolled into view; prizes shown by the player's two masks and collected with one tap;
-// the bonus countdown and the free-coins button; the streak of watched videos.
+// the bonus countdown and the free-coins button; the streak of watched videos; the coins shop dialog.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
 #include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/dialogs/popup_simple_status.h"
 #include "ui/menu/layout/menu_tabs_layout.h"
 #include "ui/menu/menu_controller.h"
@@ -241,6 +242,44 @@ TEST_F(MenuTabs, TheBonusCountsDownThenCollects) {
 
     shop->CollectCoins();
     EXPECT_EQ(Received(RequestFactory::COLLECT_REWARD, 1).size(), 1u);
+}
+
+TEST_F(MenuTabs, TheCoinsShopCountsTheBonusDownAndTellsWhichWayItClosed) {
+    Connect();
+    std::vector<int> closed;
+    const auto open = [&] {
+        ui::PopupShop::show([&](int option) { closed.push_back(option); });
+        Seconds(1);
+        ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupShop>());
+    };
+    net::KelmTCPClient& client = *app->tcp_client;
+    client.secondsLeftTillCollectReward = 3600;
+    open();
+    EXPECT_EQ(Received(RequestFactory::GET_PURCHASES_TOKEN, 1).size(), 1u) << "pending claims asked for";
+    auto& popup = *ui::Popups::Get<ui::PopupShop>();
+    client.secondsLeftTillCollectPackageTime = clock.Now();
+    Seconds(1.0 / 60);
+    EXPECT_FALSE(popup.collectButton->enabled());
+    EXPECT_EQ(popup.collectText->text(), "0H 59M 59S");
+
+    // No video to play: the notice follows, and the requester hears the video choice.
+    popup.WatchRewardedVideo();
+    Seconds(1);
+    EXPECT_EQ(closed, std::vector<int>{ui::PopupShop::WATCH_VIDEO_OPTION});
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+    EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->contentField->text(), Localized("dialog_no_ads_available"));
+    CloseShown();
+
+    // The bonus, once its countdown has passed, is asked for and closes the shop without a choice.
+    client.secondsLeftTillCollectPackageTime = clock.Now() - std::chrono::seconds(3601);
+    open();
+    EXPECT_TRUE(popup.collectButton->enabled());
+    EXPECT_EQ(popup.collectText->text(), Localized("dialog_collect_option"));
+    popup.CollectCoins();
+    Seconds(1);
+    EXPECT_EQ(Received(RequestFactory::COLLECT_REWARD, 1).size(), 1u);
+    EXPECT_EQ(closed.back(), ui::PopupShop::NO_OPTION);
+    EXPECT_FALSE(queue->isThereAnyPopupShown());
 }
 
 TEST_F(MenuTabs, FreeCoinsWithoutAVideoSaySoAndTheStreakBlinksItsNewestTick) {

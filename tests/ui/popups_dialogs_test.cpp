@@ -1,3 +1,4 @@
+#include "core/services/service_links.h"
 #include "popups_fixture.h"
 #include "ui/dialogs/popup_ad_rewarded.h"
 #include "ui/dialogs/popup_delay.h"
@@ -69,6 +70,33 @@ TEST_F(GameDialogs, NothingIsShownUntilRequestedAndTheConnectionCodesInformation
     Seconds(1);
     EXPECT_EQ(LastSound(), "pop_window");
     EXPECT_EQ(TextOf("PopupGenericInfo", "Stage/Window/Card/Body/Text"), "a ready text") << "not a key: shown as it is";
+}
+
+TEST_F(GameDialogs, ThePhoneServicesRewardAndStatusComeThroughTheQueue) {
+    // A watched video's claim: the status line, then the reward, whose second button asks for the next video.
+    core::ServiceDialogs& dialogs = core::ServiceLinks::Dialogs();
+    dialogs.ShowStatus("status_verifying");
+    Seconds(1);
+    EXPECT_TRUE(Shown("PopupSimpleStatus"));
+    int more = 0;
+    dialogs.ShowReward(35, [&more] { ++more; });
+    Seconds(1);
+    ASSERT_TRUE(Shown("PopupAdRewarded")) << "the reward takes the place of the status";
+    EXPECT_NE(TextOf("PopupAdRewarded", "Stage/Window/Card/Body/Text").find("35"), std::string::npos);
+    Tap("PopupAdRewarded", "WatchAgainButton");
+    Seconds(0.5);
+    EXPECT_EQ(more, 1);
+
+    dialogs.ShowReward(50, [&more] { ++more; });
+    Seconds(1);
+    Tap("PopupAdRewarded", "OkButton");
+    Seconds(0.5);
+    EXPECT_EQ(more, 1) << "closing asks for nothing";
+
+    // Gone with the queue: the services fall back to logging.
+    root->Destroy();
+    Seconds(0.1);
+    EXPECT_NE(&core::ServiceLinks::Dialogs(), &dialogs);
 }
 
 TEST_F(GameDialogs, TheQuestionRunsTheCallbackOfTheButtonPressed) {

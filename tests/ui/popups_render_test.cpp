@@ -14,6 +14,8 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_profile.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/widgets/canvas_fit.h"
 
 namespace popups_test {
@@ -95,6 +97,8 @@ TEST_F(PopupDrawing, EachDialogSettlesOnItsCardOverADimmedScene) {
         {"status", [this] { queue->showStatusPopup("status_connecting"); }},
         {"not_enough_coins", [] { ui::PopupNotEnoughCoins::show(1'500'000); }},
         {"ad_rewarded", [] { ui::PopupAdRewarded::show(250); }},
+        {"shop", [] { ui::PopupShop::show(); }},
+        {"profile", [] { ui::PopupProfile::show("acc-7"); }},
     };
     struct {
         int width, height;

@@ -20,4 +20,12 @@ void BuildGamePlayScene(engine::Scene& scene, const SceneContext& context) {
     gameplay::layout::BuildGamePlayScene(scene, *context.theme, *context.resources);
 }
 
+void RegisterHarnessScene(engine::SceneManager& scenes, const SceneContext& context,
+                          gameplay::layout::HarnessKind kind) {
+    const SceneContext* shared = &context;
+    scenes.Register(SceneNames::HARNESS, [shared, kind](engine::Scene& scene) {
+        gameplay::layout::BuildHarnessScene(scene, *shared->theme, *shared->resources, kind);
+    });
+}
+
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/scenes/scene_context.h"
 #include "app/scenes/scene_names.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/harness/layout/harness_layout.h"
 
 namespace app {
 
@@ -19,5 +20,8 @@ void BuildMainMenuScene(engine::Scene& scene, const SceneContext& context);
 // Decodes the menu's background picture into the texture cache, where the menu finds it when built.
 std::vector<engine::PrepareStep> MainMenuPreparation(const SceneContext& context);
 void BuildGamePlayScene(engine::Scene& scene, const SceneContext& context);
+// Registers the developer harness scene (SceneNames::HARNESS) with `kind` on it; only a harness run does.
+void RegisterHarnessScene(engine::SceneManager& scenes, const SceneContext& context,
+                          gameplay::layout::HarnessKind kind);
 
 }  // namespace app

@@ -6,4 +6,6 @@ namespace app::SceneNames {
 inline constexpr const char* LOADING = "Loading";
 inline constexpr const char* MAIN_MENU = "MainMenu";
 inline constexpr const char* GAME_PLAY = "GamePlay";
+// The developer harnesses' copy of the game scene, opened only by `--harness`.
+inline constexpr const char* HARNESS = "GamePlayHarness";
 }  // namespace app::SceneNames

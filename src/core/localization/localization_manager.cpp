@@ -2,6 +2,7 @@
 
 #include "core/data/data_loader.h"
 #include "core/utils/text_files.h"
+#include "engine/core/log.h"
 #include "engine/text/arabic_display.h"
 
 namespace core {
@@ -51,7 +52,10 @@ void LocalizationManager::load(const std::string& languageCode) {
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key, bool applyArabic) const {
     const auto found = localizedText.find(std::string(key));
-    if (found == localizedText.end()) return std::string(key);
+    if (found == localizedText.end()) {
+        NoteMissing(key);
+        return std::string(key);
+    }
     if (!IsShapedLookup(key, applyArabic)) return found->second;
     return engine::ShapeForDisplay(found->second, ARABIC_SHAPING);
 }
@@ -62,7 +66,28 @@ bool LocalizationManager::IsShapedLookup(std::string_view key, bool applyArabic)
 
 std::string LocalizationManager::Unshaped(std::string_view key) const {
     const auto found = localizedText.find(std::string(key));
-    return found != localizedText.end() ? found->second : std::string(key);
+    if (found != localizedText.end()) return found->second;
+    NoteMissing(key);
+    return std::string(key);
+}
+
+bool LocalizationManager::IsKeyShaped(std::string_view text) {
+    bool letter = false, joint = false;
+    for (const char c : text) {
+        const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        letter = letter || isLetter;
+        joint = joint || c == '_' || c == '.';
+        if (!isLetter && !(c >= '0' && c <= '9') && std::string_view("_.{}-").find(c) == std::string_view::npos)
+            return false;
+    }
+    return letter && joint;
+}
+
+void LocalizationManager::NoteMissing(std::string_view key) const {
+    if (missingKeys.contains(key)) return;
+    missingKeys.emplace(key);
+    if (IsKeyShaped(key))
+        engine::Log::Warning("localization", "no text for the key [{0}] in the language \"{1}\"", key, lang_code);
 }
 
 std::string LocalizationManager::ShapedIfArabic(std::string text) const {

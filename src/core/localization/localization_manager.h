@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,13 +63,22 @@ public:
     [[nodiscard]] const std::string& languageCode() const { return lang_code; }
     [[nodiscard]] bool Contains(std::string_view key) const { return localizedText.contains(std::string(key)); }
     [[nodiscard]] std::size_t Count() const { return localizedText.size(); }
+    // Every key looked up since the manager was made that the table of its language lacked, so that came
+    // back as the key itself. Some callers look up texts that are no keys ("- - -", numbers); the first
+    // miss of a key-shaped one is logged as a warning.
+    [[nodiscard]] const std::set<std::string, std::less<>>& MissingKeys() const { return missingKeys; }
+    // Whether a text reads as a key rather than as words: letters, digits and "_.{}-" only, with a letter and
+    // a "_" or "." among them ("dialog_ok_option", "menu.tab.shop").
+    [[nodiscard]] static bool IsKeyShaped(std::string_view text);
 
 private:
     [[nodiscard]] std::string Unshaped(std::string_view key) const;
     [[nodiscard]] std::string ShapedIfArabic(std::string text) const;
+    void NoteMissing(std::string_view key) const;
 
     LocalizationTable localizedText;
     std::string lang_code;
+    mutable std::set<std::string, std::less<>> missingKeys;
 
     static std::unique_ptr<LocalizationManager>& Slot();
 };

@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/startup/app_systems.h"
+
 namespace core {
 
 namespace {
 constexpr std::string_view COINS = "coins";
 }  // namespace
+
+GameAnalytics* GameAnalytics::Current() {
+    return AppSystems::initialized() ? AppSystems::instance().analytics() : nullptr;
+}
 
 void GameAnalytics::StartCollection() {
     if (!_service) return;

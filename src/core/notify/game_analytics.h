@@ -13,6 +13,9 @@ class GameAnalytics {
 public:
     explicit GameAnalytics(std::shared_ptr<platform::Analytics> service) : _service(std::move(service)) {}
 
+    // The registry's analytics; null before the registry exists, so that reporting never creates it.
+    [[nodiscard]] static GameAnalytics* Current();
+
     // Checks the service's dependencies and switches collection on once the check answers, whatever it says.
     void StartCollection();
     void SetUserId(const std::string& uid);

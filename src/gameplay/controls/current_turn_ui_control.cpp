@@ -165,9 +165,12 @@ void CurrentTurnUIControl::ShowWaitingText() {
     GamePlayAssetsManager* registry = Assets();
     engine::Label* waiting = registry ? registry->waitingForOthers.get() : nullptr;
     if (!waiting) return;
+    // Before the game the room's own text stands (the seats filling, the start coming), whoever the state
+    // names as acting.
+    if (!core::GameUtils::IsGameRunning(state.RoomStatus)) return;
     if (IsLocalTurn()) {
         waiting->node().SetActive(false);
-    } else if (core::GameUtils::IsGameRunning(state.RoomStatus)) {
+    } else {
         ui::popup_text::ShowKey(registry->waitingForOthers, "status_room_turn");
         waiting->node().SetActive(true);
     }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ public:
 
     // The scene parts built apart from the controls; the do-nothing defaults while empty.
     std::shared_ptr<TurnControlHooks> hooks;
+    // When set, the local seat's requests (rolls as ROLL_DIE) go here instead of to the TCP client: a scene
+    // that runs the rules itself.
+    std::function<void(PlayerDecision decision, PieceDecision piece, std::uint8_t extra)> requestSink;
 
     // ---- called by the scene
     // The board applied `latest` (after setting the pieces' targets).

@@ -246,6 +246,10 @@ void CurrentTurnUIControl::SendPowerUpDecision() {
 }
 
 void CurrentTurnUIControl::SendDecision(Decision decision, PieceDecision piece, std::uint8_t extra) {
+    if (requestSink) {
+        requestSink(decision, piece, extra);
+        return;
+    }
     net::KelmTCPClient* client = Client();
     if (!client) return;
     if (GamePlayAssetsManager* registry = Assets()) registry->resetAvatarClock(state.ActingPlayer);
@@ -281,7 +285,9 @@ void CurrentTurnUIControl::SpinDieAndSendRequest(ui::DieView* die) {
     HideAllUI(true);
     resetAnimationComplete();
     HideAvatarOptions();
-    if (net::AppConnection::isConnected()) {
+    if (requestSink) {
+        requestSink(Decision::ROLL_DIE, PieceDecision::NONE, 0);
+    } else if (net::AppConnection::isConnected()) {
         ui::UIOptionButton::resetLastTouch();
         if (GamePlayAssetsManager* registry = Assets()) registry->resetAvatarClock(state.ActingPlayer);
         if (net::KelmTCPClient* client = Client()) client->RollTheDie();

@@ -88,6 +88,17 @@ void PopupChat::ClearRow(std::size_t row) {
     if (engine::Label* name = playerNames[row].get()) name->SetText("");
     if (engine::Label* message = playerMessages[row].get()) message->SetText("");
     if (engine::Image* colour = playerColors[row].get()) colour->SetColor(COLOR_GRAY);
+    ShowRowFilled(row, false);
+}
+
+void PopupChat::ShowRowFilled(std::size_t row, bool filled) {
+    engine::Image* colour = playerColors[row].get();
+    if (!colour) return;
+    colour->node().SetActive(filled);
+    // The colour bar stands on the row's plate.
+    engine::Node* plate = colour->node().parent();
+    if (engine::Image* ground = plate ? plate->GetComponent<engine::Image>() : nullptr)
+        ground->SetColor(filled ? engine::Color::White() : COLOR_EMPTY_ROW);
 }
 
 void PopupChat::refreshMessagesFromSocket() {
@@ -111,6 +122,7 @@ void PopupChat::refreshMessagesFromSocket() {
             ShowText(*name, entry.slot < seats.size() ? seats[entry.slot].nickname : std::string());
         if (engine::Image* colour = playerColors[row].get())
             colour->SetColor(entry.slot == own ? COLOR_BRIGHT : COLOR_OTHERS);
+        ShowRowFilled(row, true);
     }
 }
 

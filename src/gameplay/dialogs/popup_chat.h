@@ -29,6 +29,8 @@ public:
     static constexpr engine::Color COLOR_GRAY = engine::Color::FromRgba32(0xCCCCCCFF);
     static constexpr engine::Color COLOR_BRIGHT = engine::Color::FromRgba32(0x1BA0CCFF);  // the player's own
     static constexpr engine::Color COLOR_OTHERS = engine::Color::FromRgba32(0x16AC55FF);
+    // The plate of a row without a message: a faint trace, so that the messages stand out.
+    static constexpr engine::Color COLOR_EMPTY_ROW = engine::Color::FromRgba32(0xFFFFFF66);
     static constexpr std::string_view PLACEHOLDER_KEY = "chat_default";
 
     static void show();
@@ -59,6 +61,8 @@ protected:
 private:
     void SetUp();
     void ClearRow(std::size_t row);
+    // A row's plate and colour bar as for a row with a message or without.
+    void ShowRowFilled(std::size_t row, bool filled);
 
     bool _initialized = false;
     bool _disableAutoMode = false;

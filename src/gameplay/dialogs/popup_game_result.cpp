@@ -1,5 +1,6 @@
 #include "gameplay/dialogs/popup_game_result.h"
 
+#include "core/notify/game_analytics.h"
 #include "gameplay/dialogs/confetti_burst.h"
 #include "ui/dialogs/popup_text.h"
 #include "ui/dialogs/popups.h"
@@ -62,6 +63,7 @@ void PopupYouWon::show(int totalCoins, int totalXP, ui::PopupAction callbackExit
 
 void PopupYouWon::OnDisplay(const ui::PopupTask& popupTask) {
     const int coins = popupTask.GetParam("totalCoins", 0);
+    if (core::GameAnalytics* analytics = core::GameAnalytics::Current()) analytics->LogCoinsEarned(coins);
     const int experience = popupTask.GetParam("totalXP", 0);
     ui::CounterText* coinsCounter = totalCoinsField.get();
     if (ui::CounterText* xp = totalXPField.get()) xp->clear("");

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/notify/game_analytics.h"
+#include "core/prefs/game_configuration.h"
 #include "core/sound/sound_events.h"
 #include "engine/core/log.h"
 #include "gameplay/room/gameplay_assets_manager.h"
+#include "net/client/app_connection.h"
 #include "rules/configuration.h"
 #include "ui/dialogs/popup_text.h"
 #include "ui/dialogs/popups.h"
@@ -111,7 +114,19 @@ void PopupPowerUpShop::Complete(const Callback& callback) {
         show(callback);
         return;
     }
+    ReportPurchase();
     if (callback) callback(selected);
+}
+
+void PopupPowerUpShop::ReportPurchase() const {
+    if (selected == NONE || !net::AppConnection::isConnected()) return;
+    const InGameTable table = InGameTables::Read();
+    const auto& costs = core::GameConfiguration::PowerupCost;
+    if (!table.inRoom || selected < 0 || static_cast<std::size_t>(selected) >= costs.size()) return;
+    const std::int64_t price = static_cast<std::int64_t>(table.buyin) * costs[static_cast<std::size_t>(selected)];
+    if (price <= 0) return;
+    if (core::GameAnalytics* analytics = core::GameAnalytics::Current())
+        analytics->LogPowerUpBought(table.buyin, selected, price);
 }
 
 }  // namespace gameplay

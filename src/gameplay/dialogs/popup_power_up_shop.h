@@ -61,6 +61,8 @@ protected:
 
 private:
     void Complete(const Callback& callback);
+    // The coins a chosen power-up costs at an online table, to analytics.
+    void ReportPurchase() const;
 
     InGameTable _table;
     bool _disableAutoMode = false;

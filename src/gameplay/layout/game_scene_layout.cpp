@@ -187,7 +187,8 @@ void BuildTopBar(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsMan
 
 }  // namespace
 
-void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources) {
+void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources,
+                        bool withPackageListener) {
     auto& registry = scene.CreateRoot(GameSceneNames::REGISTRY).AddComponent<GamePlayAssetsManager>();
     BuildWorld(scene, theme, resources, registry);
     engine::Node& canvas = ScreenCanvas(scene, GameSceneNames::CANVAS);
@@ -220,7 +221,7 @@ void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engi
     TableTalkHooks::Install(registry.uiControl);
     InGameDialogHooks::Install(registry.uiControl);
     // The package listener that hands the host's or server's states to the board.
-    registry.node().AddComponent<GamePlayCommunicationProxy>();
+    if (withPackageListener) registry.node().AddComponent<GamePlayCommunicationProxy>();
 }
 
 }  // namespace gameplay::layout

@@ -15,7 +15,9 @@ struct GameSceneNames {
     static constexpr const char* CANVAS = "GamePlayCanvas";
 };
 
-// `theme` and `resources` must outlive the scene.
-void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources);
+// `theme` and `resources` must outlive the scene. Without the package listener the scene shows only what its
+// own components hand the board (the developer harnesses run the rules themselves).
+void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources,
+                        bool withPackageListener = true);
 
 }  // namespace gameplay::layout

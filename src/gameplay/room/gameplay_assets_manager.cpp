@@ -11,6 +11,7 @@
 #include "gameplay/effects/board_ring_turn.h"
 #include "gameplay/effects/power_up_acquire_anim.h"
 #include "gameplay/hud/text_self_flashing.h"
+#include "gameplay/room/open_table_link.h"
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
@@ -29,6 +30,7 @@ bool GamePlayAssetsManager::IsOfflineGame() {
 
 void GamePlayAssetsManager::Start() {
     _instance = this;
+    InstallOpenTableLink();
     if (!backgroundMaterial)
         if (engine::MeshRenderer* picture = GamePlayBackground.get()) backgroundMaterial = picture->material;
     ResetBackgroundColor();

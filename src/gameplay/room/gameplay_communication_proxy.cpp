@@ -5,6 +5,7 @@
 #include "core/data/data_loader.h"
 #include "core/game_utils.h"
 #include "core/localization/localization_manager.h"
+#include "core/notify/game_analytics.h"
 #include "core/prefs/game_configuration.h"
 #include "core/prefs/user.h"
 #include "core/sound/sound_manager.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/dialogs/popup_text.h"
 #include "ui/dialogs/popups.h"
 #include "ui/dice/die_view.h"
@@ -253,6 +255,7 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
             assets->HideAllPlayersTags();
         }
         if (CurrentTurnUIControl* controls = Controls()) controls->GameStarted(room->state);
+        if (core::GameAnalytics* analytics = core::GameAnalytics::Current()) analytics->LogGameStarted(room->buyin);
         engine::Log::Info(kLog, "..... Game Started! ID:{0}", room->ID);
     });
     on(RF::PLAYER_DISCONNECTED, [](const net::PackagePtr& p) {
@@ -551,6 +554,9 @@ void GamePlayCommunicationProxy::ShowWaitingText(int taken, int total) {
     if (assets == nullptr || !assets->waitingForOthers) return;
     ui::popup_text::ShowFilled(assets->waitingForOthers, "gamemessage_waiting_players", std::to_string(taken),
                                std::to_string(total));
+    assets->waitingForOthers->node().SetActive(true);
+    // The votes counted so far out of the seats taken now.
+    ShowForceStartLabel(ForceStartAmount);
 }
 
 void GamePlayCommunicationProxy::ShowForceStartLabel(int total) {
@@ -613,7 +619,11 @@ void GamePlayCommunicationProxy::RefreshAvatarsSlots(const net::KelmPellicsRoomI
 bool GamePlayCommunicationProxy::makeSlotVisible(std::uint8_t i, const net::RequestPlayerSlot& slot) {
     ui::PlayerAvatar* avatar = Avatar(i);
     if (slot.type == static_cast<std::uint8_t>(PlayerType::EMPTY)) {
-        if (avatar != nullptr) avatar->clear();
+        if (avatar != nullptr) {
+            // An empty card still answers for its own seat (its voice icon, its options), never for seat 0.
+            avatar->setSlotIndex(i);
+            avatar->clear();
+        }
         return false;
     }
     if (avatar != nullptr) {
@@ -714,6 +724,8 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
                 title, description, experience, [this] { OnBackToMainMenu(); }, [this] { OnPlayAgain(); });
         });
     }
+    if (core::GameAnalytics* analytics = core::GameAnalytics::Current())
+        analytics->LogGameCompleted(static_cast<int>(core::DataLoader::player().online.games_completed));
 }
 
 void GamePlayCommunicationProxy::ShowNotEnoughCoins(int powerUp) {
@@ -725,9 +737,8 @@ void GamePlayCommunicationProxy::ShowNotEnoughCoins(int powerUp) {
     const std::int64_t needed =
         static_cast<std::int64_t>(core::GameConfiguration::PowerupCost[powerUp]) * app->current_room->buyin -
         core::DataLoader::player().coins;
-    // The coin shop belongs to the menus, which this game does not sell in yet: the answer is only logged.
     ui::PopupNotEnoughCoins::show(needed, [](bool openShop) {
-        if (openShop) engine::Log::Info(kLog, "the coin shop is not available");
+        if (openShop) ui::PopupShop::show();
     });
 }
 

@@ -5,7 +5,9 @@
 #include "core/game_utils.h"
 #include "core/login/platform_manager.h"
 #include "core/prefs/user.h"
+#include "core/settings.h"
 #include "core/startup/app_systems.h"
+#include "core/utils/text_time_web.h"
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
@@ -192,10 +194,20 @@ void AppConnection::OnMergeResult(const std::string& result) {
     if (result == "1" || result == "2") LoadFacebookPicture();
 }
 
+std::string AppConnection::SocialPictureHost() {
+    return core::Settings::Current().Find(core::SettingKeys::SOCIAL_PICTURE_HOST).value_or(std::string());
+}
+
 void AppConnection::LoadFacebookPicture() {
     if (!httpManager) return;
-    const std::string address = std::string(FACEBOOK_GRAPH_HOST) + core::DataLoader::player().fb_id +
-                                "/picture?type=square&width=256&height=256";
+    // The picture service is a setting; a build that names none (the development one) fetches nothing.
+    const std::string host = SocialPictureHost();
+    const std::string& id = core::DataLoader::player().fb_id;
+    if (host.empty() || id.empty()) {
+        engine::Log::Info(kLog, "no social picture to fetch after the merge");
+        return;
+    }
+    const std::string address = host + core::TextTimeWeb::EscapeURL(id) + "/picture?type=square&width=256&height=256";
     pictureDownload.Stop();
     pictureDownload = httpManager->GetImageFromURL(
         address, [this](std::optional<engine::Sprite> sprite, std::vector<std::uint8_t> fileData) {

@@ -25,8 +25,6 @@ namespace net {
 
 class AppConnection final : public engine::Component, public HttpOwner {
 public:
-    static constexpr std::string_view FACEBOOK_GRAPH_HOST = "https://graph.facebook.com/";
-
     AppConnection();
     ~AppConnection() override;
 
@@ -45,6 +43,8 @@ public:
     void MergeDevice(const std::string& playerFbId, const std::string& playerFbName);
     void OnMergeResult(const std::string& result) override;
     void LoadFacebookPicture();
+    // The host of linked social identities' pictures (a setting); empty when this build names none.
+    [[nodiscard]] static std::string SocialPictureHost();
     void LoadPreviousVirtualHostState(int file, bool especial);
     void SaveNextToLastVirtualHostState();
 

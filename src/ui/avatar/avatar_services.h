@@ -1,8 +1,8 @@
 #pragma once
 // What the seat avatars ask of parts of the game that sit on a higher floor or come later: the voice chat of
-// the game scene and the public-profile and shop dialogs. Each is an optional function that its owner installs
-// (and empties when it goes); the avatars check each before calling and do without what is missing. Main
-// thread only.
+// the game scene, and other ways to show the public profile and the shop than their dialogs. Each is an
+// optional function that its owner installs (and empties when it goes); the avatars check each before calling
+// and do without what is missing (the profile and the shop then open their dialogs). Main thread only.
 
 #include <array>
 #include <functional>

@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/arabic_display.h"
 #include "net/client/app_connection.h"
+#include "ui/widgets/picture_address.h"
 
 namespace ui {
 
@@ -25,22 +26,6 @@ namespace {
 bool OfflineHostGame() {
     const net::AppConnection* app = net::AppConnection::instance();
     return app && app->tcp_client && app->tcp_client->IsVirtualHostPlugged();
-}
-
-// The characters no file name may hold on any of the game's platforms.
-bool ForbiddenInFileName(char c) {
-    constexpr std::string_view forbidden = "<>:\"/\\|?*";
-    return static_cast<unsigned char>(c) < 0x20 || forbidden.find(c) != std::string_view::npos;
-}
-
-// The avatar store's base address: the setting, or the store's path on the web endpoint's server.
-std::string AvatarStore() {
-    const core::Settings& settings = core::Settings::Current();
-    if (auto store = settings.Find(PlayerAvatar::AVATAR_STORE_SETTING)) return *store;
-    const std::string endpoint = settings.Find(core::SettingKeys::ENDPOINT).value_or("");
-    const std::size_t scheme = endpoint.find("://");
-    const std::size_t path = endpoint.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    return endpoint.substr(0, path) + std::string(PlayerAvatar::DEFAULT_AVATAR_STORE_PATH);
 }
 
 void SetActive(const engine::Handle<engine::Node>& node, bool active) {
@@ -57,13 +42,7 @@ std::optional<engine::Color> PlayerAvatar::FrameColour(Colour colour) {
 
 std::string PlayerAvatar::PictureAddress(std::string_view id) {
     if (id.empty() || id.starts_with(BOT_PREFIX) || id.starts_with(OFFLINE_HUMAN_PREFIX)) return {};
-    if (core::TextTimeWeb::isFacebookAccount(id))
-        return std::string(net::AppConnection::FACEBOOK_GRAPH_HOST) +
-               fmt::format(fmt::runtime(SOCIAL_PICTURE_PATH), id);
-    std::string file;
-    for (char c : id)
-        if (!ForbiddenInFileName(c)) file += c;
-    return AvatarStore() + file + std::string(PICTURE_EXTENSION);
+    return picture_address::RemotePicture(id);
 }
 
 void PlayerAvatar::Start() { initialize(); }

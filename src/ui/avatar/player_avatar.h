@@ -11,8 +11,7 @@
 //
 // Player ids: empty is an empty seat; "PPP…" a bot of the offline host; "LocalPlayer…" a person of an
 // offline game on this phone; a decimal number a social-network account; anything else a server account,
-// whose picture lies in the avatar store (the setting AVATAR_STORE_SETTING, or else beside the web
-// endpoint).
+// whose picture lies in the avatar store (see ui/widgets/picture_address.h).
 
 #include <array>
 #include <cstddef>
@@ -53,12 +52,6 @@ public:
 
     static constexpr std::string_view BOT_PREFIX = "PPP";
     static constexpr std::string_view OFFLINE_HUMAN_PREFIX = "LocalPlayer";
-    static constexpr std::string_view SOCIAL_PICTURE_PATH = "{0}/picture?type=square&width=256&height=256";
-    static constexpr std::string_view PICTURE_EXTENSION = ".jpg";
-    // The setting with the base address of the avatar store (a player's picture is that, the id and ".jpg").
-    static constexpr std::string_view AVATAR_STORE_SETTING = "avatar_store";
-    // Where the store is when no setting names it: this path on the web endpoint's server.
-    static constexpr std::string_view DEFAULT_AVATAR_STORE_PATH = "/img/avatars/";
     // More cached pictures than this and the cache starts over before the next one is added.
     static constexpr std::size_t CACHE_LIMIT = 200;
     static constexpr std::string_view PROGRESS_FORMAT = "{0}%";

@@ -7,6 +7,8 @@
 #include "net/wire/request_factory.h"
 #include "ui/avatar/player_avatar.h"
 #include "ui/dialogs/popup_generic_confirm.h"
+#include "ui/dialogs/popup_profile.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/widgets/ui_option_button.h"
 
 namespace ui {
@@ -84,7 +86,11 @@ void PlayerAvatar::ToggleOptionsOnOff() {
 
 void PlayerAvatar::OptionInfoClick() {
     HideOptions();
-    if (AvatarServices::showProfile) AvatarServices::showProfile(_id);
+    if (AvatarServices::showProfile) {
+        AvatarServices::showProfile(_id);
+    } else {
+        PopupProfile::show(_id);
+    }
 }
 
 void PlayerAvatar::OptionPokeClick() {
@@ -131,7 +137,11 @@ void PlayerAvatar::OptionMuteClick() {
 }
 
 void PlayerAvatar::ShowShopPopup() {
-    if (AvatarServices::showShop) AvatarServices::showShop();
+    if (AvatarServices::showShop) {
+        AvatarServices::showShop();
+    } else {
+        PopupShop::show();
+    }
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_utils.h"
+#include "core/services/service_links.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/dialogs/popup_simple_status.h"
@@ -42,11 +43,14 @@ void Popups::Awake() {
 void Popups::Start() {
     _instance = this;
     net::Dialogs::Install(_dialogs.get());
+    core::ServiceLinks::Install(static_cast<core::ServiceDialogs*>(_dialogs.get()));
 }
 
 void Popups::OnDestroy() {
     if (_instance.get() == this) _instance.reset();
     if (&net::Dialogs::Current() == _dialogs.get()) net::Dialogs::Install(nullptr);
+    if (&core::ServiceLinks::Dialogs() == static_cast<core::ServiceDialogs*>(_dialogs.get()))
+        core::ServiceLinks::Install(static_cast<core::ServiceDialogs*>(nullptr));
 }
 
 void Popups::Enqueue(std::shared_ptr<PopupTask> task, BasePopup& popup) {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/queued_dialogs.h"
 
+#include "ui/dialogs/popup_ad_rewarded.h"
+#include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popups.h"
 
@@ -20,6 +22,21 @@ void QueuedDialogs::closeAll() {
     BasePopup* shown = queue->ShownPopup();
     queue->ClearAll();
     if (shown != nullptr) shown->HideSilently();
+}
+
+void QueuedDialogs::ShowStatus(const std::string& key) {
+    if (Popups* queue = Popups::instance()) queue->showStatusPopup(key);
+}
+
+void QueuedDialogs::ShowReward(std::int64_t coins, std::function<void()> onMore) {
+    PopupAdRewarded::show(coins, [onMore = std::move(onMore)](bool watchAgain) {
+        if (watchAgain && onMore) onMore();
+    });
+}
+
+void QueuedDialogs::Confirm(const std::string& title, const std::string& text, const std::string& first,
+                            const std::string& second, std::function<void()> onFirst) {
+    PopupGenericConfirm::show(title, text, first, second, std::move(onFirst));
 }
 
 }  // namespace ui

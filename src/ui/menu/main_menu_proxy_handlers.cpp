@@ -3,8 +3,10 @@
 #include <typeinfo>
 
 #include "core/data/data_loader.h"
+#include "core/notify/notifications_manager.h"
 #include "core/prefs/user.h"
 #include "core/sound/sound_events.h"
+#include "core/startup/app_systems.h"
 #include "core/utils/formatting.h"
 #include "engine/core/log.h"
 #include "net/client/app_connection.h"
@@ -207,7 +209,11 @@ void MainMenuCommunicationProxy::responseProfileUint(const PackagePtr& p) {
                           core::Formatting::secondsToTime(static_cast<double>(weekend->amount)));
     } else if (const auto reward = As<net::KelmCollectRewardSecsLeftDTO>(p)) {
         engine::Log::Info(getDesc(), "seconds left till collect reward: {0}", reward->amount);
-        // The phone's local notifications are not built on this desktop; nothing to reschedule.
+        if (core::AppSystems::initialized())
+            if (core::NotificationsManager* notifications = core::AppSystems::instance().notifications()) {
+                notifications->scheduleAllLocalNotifications();
+                notifications->scheduleCollectCoinsLocalNotification(reward->amount);
+            }
     }
 }
 

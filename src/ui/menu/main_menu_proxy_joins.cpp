@@ -15,6 +15,7 @@
 #include "ui/dialogs/popup_create_game.h"
 #include "ui/dialogs/popup_local_game.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/menu/main_menu_communication_proxy.h"
 #include "ui/menu/menu_dialogs.h"
 
@@ -230,8 +231,7 @@ void MainMenuCommunicationProxy::JoinRoomRejected(const net::KelmJoinGameRejecte
     const std::int64_t price =
         static_cast<std::int64_t>(_tryingToJoinBuyIn) * core::GameConfiguration::ReadBuyinMultiplier();
     PopupNotEnoughCoins::show(price - core::DataLoader::player().coins, [](bool openShop) {
-        // The coins shop comes with the shop tab; until then the choice is only noted.
-        if (openShop) engine::Log::Warning(kLog, "the coins shop is not built yet");
+        if (openShop) PopupShop::show();
     });
 }
 

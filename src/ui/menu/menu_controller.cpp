@@ -1,6 +1,8 @@
 #include "ui/menu/menu_controller.h"
 
+#include "core/ads/ads_manager.h"
 #include "core/data/data_loader.h"
+#include "core/notify/notifications_manager.h"
 #include "core/settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/startup/app_systems.h"
@@ -38,6 +40,12 @@ void MenuController::Start() {
     if (soundOption) _soundClicks = soundOption->onClick.Connect([this] { onSoundClick(); });
     if (settingsOption) _settingsClicks = settingsOption->onClick.Connect([this] { onSettingsClick(); });
     AskOneQuestion();
+    if (core::AppSystems::initialized())
+        if (core::NotificationsManager* notifications = core::AppSystems::instance().notifications())
+            notifications->initializePushNotifications();
+    const std::int64_t starts = core::DataLoader::device().startUpCounter;
+    if (starts >= CONSENT_FROM_START && starts <= CONSENT_TO_START)
+        if (core::AdsManager* ads = core::AdsManager::instance()) ads->showConsentGDPRPopup();
     if (core::SoundManager* sound = core::SoundManager::instance()) sound->SetMasterVolume(1);
 }
 
@@ -126,11 +134,11 @@ void MenuController::onSettingsRequiresRestart() {
     engine::SceneManager::Current().LoadScene(std::string(LOADING_SCENE));
 }
 
-std::string MenuController::SupportMailLink() {
+std::string MenuController::SupportMailLink(std::string_view topic) {
     const net::AppConnection* app = net::AppConnection::instance();
     const std::string uid = app != nullptr && app->httpManager ? app->httpManager->uid : std::string();
     const std::string address = core::Settings::Current().Find(SUPPORT_MAIL_KEY).value_or("");
-    return "mailto:" + address + "?subject=" + core::TextTimeWeb::EscapeURL("Kavrex Support (" + uid + ")") +
+    return "mailto:" + address + "?subject=" + core::TextTimeWeb::EscapeURL(std::string(topic) + " (" + uid + ")") +
            "&body=" + core::TextTimeWeb::EscapeURL("v" + core::AppSystems::VersionText());
 }
 

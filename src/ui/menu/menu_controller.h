@@ -50,6 +50,9 @@ public:
     static constexpr long RATE_AFTER_STARTS = 3;
     static constexpr long COMMUNITY_FROM_START = 6;
     static constexpr long COMMUNITY_TO_START = 8;
+    // The starts on which the advertising consent step is offered.
+    static constexpr long CONSENT_FROM_START = 2;
+    static constexpr long CONSENT_TO_START = 6;
 
     // The rate and community questions may still be asked in this run.
     static inline bool showRatePopup = true;
@@ -83,8 +86,10 @@ public:
 
     // Opens a mail to support, its subject naming the player's id and its body the version.
     static void ContactSupport();
-    // The mail link ContactSupport opens.
-    [[nodiscard]] static std::string SupportMailLink();
+    // A mail link to support whose subject is `topic` with the player's id in brackets and whose body is the
+    // version; ContactSupport opens it with SUPPORT_TOPIC.
+    static constexpr std::string_view SUPPORT_TOPIC = "Kavrex Support";
+    [[nodiscard]] static std::string SupportMailLink(std::string_view topic = SUPPORT_TOPIC);
 
 protected:
     void Start() override;

@@ -5,10 +5,15 @@
 #include <fmt/format.h>
 
 #include "core/data/data_loader.h"
+#include "core/localization/localization_manager.h"
+#include "core/login/apple_login_manager.h"
+#include "core/login/facebook_manager.h"
 #include "core/sound/sound_events.h"
 #include "core/sound/sound_manager.h"
+#include "core/startup/app_systems.h"
 #include "core/utils/formatting.h"
 #include "core/utils/table_rules.h"
+#include "core/utils/text_time_web.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "net/client/app_connection.h"
@@ -18,8 +23,11 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/dialogs/popups.h"
+#include "ui/dialogs/profile_statistics.h"
 #include "ui/menu/dice_shop_scroller.h"
+#include "ui/menu/menu_controller.h"
 
 namespace ui {
 
@@ -38,17 +46,11 @@ void SetText(const engine::Handle<engine::Label>& label, const std::string& text
     if (engine::Label* field = label.get()) field->SetText(text);
 }
 
-// "Jan 5, 2024", in universal time.
-std::string ShortDate(std::chrono::system_clock::time_point moment) {
-    static constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(moment)};
-    if (!day.ok()) return {};
-    return fmt::format("{0} {1}, {2}", MONTHS[static_cast<unsigned>(day.month()) - 1], static_cast<unsigned>(day.day()),
-                       static_cast<int>(day.year()));
-}
-
 Popups* Queue() { return Popups::instance(); }
+
+core::FacebookManager* Facebook() {
+    return core::AppSystems::initialized() ? core::AppSystems::instance().facebook() : nullptr;
+}
 
 }  // namespace
 
@@ -156,13 +158,7 @@ void ProfilePanel::PopulateData(const net::KelmPublicPlayerProfileDTO& profile) 
         avatar->setNickname(profile.nickname);
         avatar->setCountryCode(profile.country_code);
     }
-    SetText(xp, core::Formatting::formatThousands(profile.score, false));
-    SetText(games_played, fmt::format("{0} / {1}", profile.games_completed, profile.games_played));
-    SetText(games_won, fmt::format("{0} / {1}", profile.games_won, profile.games_completed));
-    SetText(followers, fmt::format("{0} / {1}", profile.total_following, profile.total_followers));
-    SetText(create_date, ShortDate(profile.create_date));
-    SetText(last_update, ShortDate(profile.last_update));
-    SetText(likes, core::Formatting::formatThousands(static_cast<std::uint64_t>(profile.likes), false));
+    ProfileStatistics{xp, games_played, games_won, followers, create_date, last_update, likes}.Show(profile);
     _totalFollowers = profile.total_followers + profile.total_following;
 }
 
@@ -280,15 +276,79 @@ void ProfilePanel::BuyDie() {
         Send(net::PackageFormatter::make(net::RequestFactory::BUY_DIE, n));
         return;
     }
-    // Accepting goes to the coin shop, as the avatars' coin button does.
+    // Accepting goes to the coins shop.
     PopupNotEnoughCoins::show(cost - coins, [](bool openShop) {
-        if (!openShop) return;
-        if (AvatarServices::showShop) {
-            AvatarServices::showShop();
-        } else {
-            engine::Log::Info(LOG_SOURCE, "the coin shop was asked for, but this build has none to open");
-        }
+        if (openShop) PopupShop::show();
     });
+}
+
+void ProfilePanel::FacebookButtonClick() {
+    core::FacebookManager* facebook = Facebook();
+    if (facebook == nullptr) return;
+    if (facebook->isValidLogin()) {
+        facebook->logout();
+        PopupGenericInfo::show(std::string(FACEBOOK_TITLE), std::string(FACEBOOK_LOGGED_OUT), std::string(OK_KEY));
+        return;
+    }
+    _loggingFacebook = true;
+    if (Popups* queue = Queue()) queue->showStatusPopup(std::string(LINKING_TEXT));
+    facebook->login();
+}
+
+void ProfilePanel::AppleButtonClick() {
+    core::AppleLoginManager* apple = core::AppleLoginManager::instance();
+    if (apple == nullptr) return;
+    if (apple->isValid()) {
+        apple->relogin();
+    } else {
+        apple->login();
+    }
+    _loggingApple = true;
+}
+
+void ProfilePanel::DeleteAccountClick() {
+    PopupGenericConfirm::show(std::string(DELETE_TITLE), std::string(DELETE_TEXT), std::string(YES_KEY),
+                              std::string(CANCEL_KEY),
+                              [] { core::TextTimeWeb::OpenURL(MenuController::SupportMailLink(DELETE_TOPIC)); });
+}
+
+void ProfilePanel::Update(float /*dt*/) {
+    WatchLogins();
+    if (engine::Label* caption = linkCaption.get()) {
+        const core::FacebookManager* facebook = Facebook();
+        const std::string text = core::LocalizationManager::instance().GetLocalizedValue(
+            facebook != nullptr && facebook->isValidLogin() ? UNLINK_KEY : LINK_KEY);
+        if (caption->text() != text) caption->SetText(text);
+    }
+}
+
+void ProfilePanel::WatchLogins() {
+    net::AppConnection* app = net::AppConnection::instance();
+    const core::PlayerData& player = core::DataLoader::player();
+    if (core::FacebookManager* facebook = Facebook(); _loggingFacebook && facebook && !facebook->logging) {
+        _loggingFacebook = false;
+        engine::Log::Info(LOG_SOURCE, "Facebook login completed: {0}", facebook->LastResponse);
+        using Error = core::FacebookManager::ErrorResponses;
+        if (facebook->responseError == Error::CANCELLED) {
+            LinkFailed(FACEBOOK_CANCELLED);
+        } else if (facebook->responseError != Error::NONE || !facebook->isValidLogin()) {
+            // A log-in that never started (the service not ready) ends here too, without an id to merge.
+            LinkFailed(FACEBOOK_FAILED);
+        } else if (app != nullptr) {
+            app->MergeDevice(player.fb_id, player.fb_name);
+        }
+    }
+    if (core::AppleLoginManager* apple = core::AppleLoginManager::instance();
+        _loggingApple && (apple == nullptr || !apple->authenticating)) {
+        _loggingApple = false;
+        if (apple != nullptr && apple->isAuthenticated && app != nullptr)
+            app->MergeDevice(player.apple_id, player.apple_name);
+    }
+}
+
+void ProfilePanel::LinkFailed(std::string_view textKey) {
+    if (Popups* queue = Queue()) queue->hideStatusPopup();
+    PopupGenericInfo::show(std::string(FACEBOOK_TITLE), std::string(textKey), std::string(OK_KEY));
 }
 
 }  // namespace ui

@@ -78,6 +78,16 @@ public:
     static constexpr std::string_view FOLLOWERS_TITLE = "gameplay_ui_followers";
     static constexpr std::string_view NO_FOLLOWERS_TEXT = "menu.profile.not_enough_followers";
     static constexpr std::string_view CONNECTING_TEXT = "status_connecting";
+    static constexpr std::string_view FACEBOOK_TITLE = "dialog_facebook_connect_title";
+    static constexpr std::string_view FACEBOOK_LOGGED_OUT = "dialog_facebook_logged_out";
+    static constexpr std::string_view FACEBOOK_CANCELLED = "dialog_facebook_cancelled";
+    static constexpr std::string_view FACEBOOK_FAILED = "dialog_facebook_login_failed";
+    static constexpr std::string_view LINKING_TEXT = "status_linking_facebook";
+    static constexpr std::string_view LINK_KEY = "menu.profile.link_account";
+    static constexpr std::string_view UNLINK_KEY = "menu.profile.unlink_account";
+    static constexpr std::string_view DELETE_TITLE = "menu.profile.delete_account";
+    static constexpr std::string_view DELETE_TEXT = "menu.profile.delete_account_desc";
+    static constexpr std::string_view DELETE_TOPIC = "Kavrex Delete Account";
 
     // Asks for the player's public profile (with a connection) and shows the avatar and coins again.
     void RefreshData();
@@ -92,6 +102,14 @@ public:
     void ToggleDiceShopVisibility(bool visible);
     // The shop's button: equips the middle design when owned, else buys it when the coins suffice.
     void BuyDie();
+    // Links the player to the social network (or, when linked, logs out of it); once the log-in ends, the
+    // device account is merged into the network's account, whose name and picture the avatar then shows.
+    void FacebookButtonClick();
+    // The same with Sign in with Apple, where the phone offers it.
+    void AppleButtonClick();
+    // Asks, then opens a mail to support that asks for the account to be deleted.
+    void DeleteAccountClick();
+    [[nodiscard]] bool linking() const { return _loggingFacebook || _loggingApple; }
 
     [[nodiscard]] bool isPublic() const { return _public; }
     [[nodiscard]] std::uint32_t totalFollowers() const { return _totalFollowers; }
@@ -108,19 +126,27 @@ public:
     engine::Handle<engine::RectTransform> followersListContainer;
     engine::Handle<engine::Node> diceDimmer, diceWindow;
     engine::Handle<ZeDiceShopScroller> shop;
+    // The social button's caption: link, or unlink once linked.
+    engine::Handle<engine::Label> linkCaption;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
 
 private:
     void AddRow(bool following, const net::FollowPlayerData& entry);
     void ClearList();
+    // Follows the log-ins started here to their end.
+    void WatchLogins();
+    void LinkFailed(std::string_view textKey);
 
     bool _public = false;
     std::chrono::system_clock::time_point _toggleTimer{};
     float _height = 0;
     std::uint32_t _totalFollowers = 0;
+    bool _loggingFacebook = false;
+    bool _loggingApple = false;
     engine::Connection _nickname, _picture;
 };
 

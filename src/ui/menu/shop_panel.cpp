@@ -11,6 +11,7 @@
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/menu/menu_dialogs.h"
 #include "ui/menu/server_requests.h"
 
@@ -23,20 +24,7 @@ void ShopPanel::Start() {
     if (core::AdsManager* ads = core::AdsManager::instance()) ads->RequestRewardedVideo();
 }
 
-void ShopPanel::Update(float /*dt*/) {
-    if (!collectButton || !net::AppConnection::isConnected()) return;
-    const net::KelmTCPClient& client = *net::AppConnection::instance()->tcp_client;
-    const double elapsed =
-        std::chrono::duration<double>(engine::Clock::Current().Now() - client.secondsLeftTillCollectPackageTime.load())
-            .count();
-    const double waiting = client.secondsLeftTillCollectReward.load();
-    const bool ready = elapsed > waiting;
-    collectButton->SetEnabled(ready);
-    if (collectText) {
-        collectText->SetText(ready ? core::LocalizationManager::instance().GetLocalizedValue(COLLECT_KEY)
-                                   : core::Formatting::secondsToTime(waiting - elapsed));
-    }
-}
+void ShopPanel::Update(float /*dt*/) { PopupShop::ShowCollectCountdown(collectButton.get(), collectText.get()); }
 
 void ShopPanel::FreeCoins() {
     core::AdsManager* ads = core::AdsManager::instance();
@@ -44,9 +32,7 @@ void ShopPanel::FreeCoins() {
     menu_dialogs::Info("dialog_no_ads_available_title", "dialog_no_ads_available");
 }
 
-void ShopPanel::CollectCoins() {
-    server_requests::Send(net::PackageFormatter::make(net::RequestFactory::COLLECT_REWARD));
-}
+void ShopPanel::CollectCoins() { PopupShop::SendCollectReward(); }
 
 void WatchAdsCoinsStreak::Start() { Show(core::DataLoader::device().watchAdsCounter); }
 

@@ -15,8 +15,6 @@ namespace ui {
 
 class ShopPanel final : public engine::Component {
 public:
-    static constexpr std::string_view COLLECT_KEY = "dialog_collect_option";
-
     engine::Handle<UIOptionButton> collectButton;
     engine::Handle<engine::Label> collectText;
 

@@ -13,20 +13,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/arabic_display.h"
 #include "net/client/app_connection.h"
+#include "ui/widgets/picture_address.h"
 
 namespace ui {
-
-namespace {
-
-// The scheme, host and port of the web endpoint: uploaded avatars are served beside it.
-std::string AvatarServer() {
-    const std::string endpoint = net::HttpRequestBase::GetEndPoint();
-    const std::size_t scheme = endpoint.find("://");
-    const std::size_t path = endpoint.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    return endpoint.substr(0, path);
-}
-
-}  // namespace
 
 void UIPlayerSlot::setNickname(const std::string& text) {
     _nickname = text;
@@ -69,11 +58,8 @@ bool UIPlayerSlot::IsBuiltIn(std::string_view avatarId) {
 std::string UIPlayerSlot::PictureAddress(std::string_view avatarId) {
     if (avatarId.starts_with(BUILT_IN_PREFIX))
         return IsBuiltIn(avatarId) ? fmt::format("{0}{1}", BUILT_IN_FOLDER, avatarId) : std::string();
-    if (avatarId.starts_with(UPLOADED_PREFIX))
-        return AvatarServer() + fmt::format(fmt::runtime(UPLOADED_PATH), avatarId);
-    if (core::TextTimeWeb::isFacebookAccount(avatarId))
-        return fmt::format(fmt::runtime(SOCIAL_PICTURE), net::AppConnection::FACEBOOK_GRAPH_HOST, avatarId);
-    return {};
+    // Any other id is fetched where the seat avatars fetch it.
+    return picture_address::RemotePicture(avatarId);
 }
 
 std::optional<engine::Sprite> UIPlayerSlot::LoadBuiltIn(std::string_view avatarId) {

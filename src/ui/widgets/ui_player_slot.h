@@ -29,15 +29,12 @@ public:
     // More cached pictures than this and the cache starts over.
     static constexpr std::size_t CACHE_LIMIT = 100;
 
-    // Avatar ids: built-in pictures packed with the game, pictures the player uploaded, and social-network
-    // accounts (a decimal number).
+    // Avatar ids: built-in pictures packed with the game, and player accounts, whose pictures are fetched as
+    // the seat avatars fetch them (picture_address.h).
     static constexpr std::string_view BUILT_IN_PREFIX = "PPP";
     static constexpr std::string_view LOCAL_PICTURE = "PPPLOCAL";
     static constexpr std::string_view NO_PICTURE = "PPPEMPTY";
     static constexpr std::string_view BUILT_IN_FOLDER = "Sprites/avatars/";
-    static constexpr std::string_view UPLOADED_PREFIX = "ZZZ";
-    static constexpr std::string_view UPLOADED_PATH = "/img/avatars/{0}.jpg";
-    static constexpr std::string_view SOCIAL_PICTURE = "{0}{1}/picture?type=square&width=256&height=256";
 
     void setNickname(const std::string& text);
     void setCountryCode(const std::string& code);
@@ -51,11 +48,11 @@ public:
     void refreshPersonality() {}
 
     // Where the picture of `id` comes from: the resource name of a built-in picture, the address of an
-    // uploaded or social picture, or "" when the id has none.
+    // account's picture, or "" when the id has none.
     [[nodiscard]] std::string getPictureURL() const { return PictureAddress(id); }
     [[nodiscard]] static std::string PictureAddress(std::string_view avatarId);
-    // Shows the picture of `id`: from the cache, or loaded now (built-in) or fetched (uploaded and social
-    // pictures, through the connection owner's web requests). A hidden slot loads when it is next shown.
+    // Shows the picture of `id`: from the cache, or loaded now (built-in) or fetched (an
+    // account's picture, through the connection owner's web requests). A hidden slot loads when it is next shown.
     void loadAvatarPicture();
     void OnSpriteLoaded(std::optional<engine::Sprite> sprite);
 

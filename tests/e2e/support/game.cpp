@@ -67,6 +67,8 @@ constexpr float DIE_BOX = 40;  // the tappable box drawn around the die's point,
 constexpr float VISIBLE_ALPHA = 0.02f;
 constexpr int TOUCH_LOCK_FRAMES = 30;
 constexpr std::size_t RECENT_LINES = 40;
+// How often the labels are searched for a text key shown in place of its text (only once a lookup has missed).
+constexpr std::int64_t SHOWN_KEY_CHECK_FRAMES = 10;
 constexpr std::string_view GAME_SETTINGS = "video_app_key=fedcba9876543210fedcba9876543210fedcba9876543210\n";
 
 // Whether `component` takes taps, and whether it would act on one now.
@@ -276,7 +278,8 @@ void Game::StartUp() {
         if (!_options.settings.empty()) settings.Overlay(core::Settings::FromText(_options.settings, "e2e settings"));
         core::Settings::SetCurrent(std::move(settings));
     }
-    core::AppStorage::Open(engine::DataFolder(parts.data.path()), engine::Resources(LUDO_SHARE_DIR));
+    core::AppStorage::Open(
+        engine::DataFolder(_options.dataFolder.empty() ? parts.data.path() : _options.dataFolder), engine::Resources(LUDO_SHARE_DIR));
     core::DataLoader::Reset();
     core::GameConfiguration::ResetForNewRun();
     engine::NumberFormat::SetDevice(engine::NumberFormat::EnUS());
@@ -360,8 +363,26 @@ void Game::Step(int frames) {
         }
         parts.loop->Step();
         ++_frames;
+        if (_frames % SHOWN_KEY_CHECK_FRAMES == 0) CheckShownKeys();
         if (afterFrame) afterFrame();
     }
+}
+
+void Game::CheckShownKeys() {
+    const auto& missing = core::LocalizationManager::instance().MissingKeys();
+    if (missing.empty() || !_parts->loop) return;
+    for (engine::Canvas* canvas : engine::CanvasesInDrawOrder(_parts->loop->scenes()))
+        for (const engine::Label* label : canvas->node().GetComponentsInChildren<engine::Label>()) {
+            if (!label->isActiveAndEnabled()) continue;
+            for (const std::string& key : missing) {
+                if (!core::LocalizationManager::IsKeyShaped(key) || _shownKeys.contains(key) ||
+                    label->text().find(key) == std::string::npos)
+                    continue;
+                _shownKeys.insert(key);
+                engine::Log::Error("e2e", "the key [{0}] is shown in place of its text at {1}", key,
+                                   PathOf(label->node()));
+            }
+        }
 }
 
 bool Game::StepUntil(const std::function<bool()>& done, int maxFrames) {

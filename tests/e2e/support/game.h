@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ public:
         std::uint64_t seed = 1;
         std::string settings = {};   // key=value lines laid over the tests' own settings (a server's endpoint)
         bool clientThreads = false;  // the client runs its own reader and timer threads (a server in real time)
+        // The game's data folder, kept by the caller so that a later Game starts where this one ended (a
+        // restart); empty: a temporary one of its own.
+        std::filesystem::path dataFolder = {};
     };
 
     explicit Game(Options options);
@@ -141,13 +145,16 @@ private:
     struct Parts;
     void StartUp();
     void TakeLine(int level, std::string_view source, std::string_view text);
+    // Logs an error for every label that shows a text key in place of its text.
+    void CheckShownKeys();
 
     Options _options;
     std::unique_ptr<Parts> _parts;
     std::int64_t _frames = 0;
     mutable std::mutex _logLock;
     std::vector<std::string> _errors, _warnings;
-    std::deque<std::string> _recentLines;  // every level, the latest last
+    std::deque<std::string> _recentLines;           // every level, the latest last
+    std::set<std::string, std::less<>> _shownKeys;  // each reported once
 };
 
 }  // namespace e2e

@@ -59,6 +59,7 @@ std::optional<int> ChildProcess::Exited() {
 void ChildProcess::Stop() {
     if (_pid <= 0) return;
     ::kill(_pid, SIGTERM);
+    ::kill(_pid, SIGCONT);  // a held process takes the signal only once it runs again
     int status = 0;
     ::waitpid(_pid, &status, 0);
     _pid = -1;
@@ -70,11 +71,12 @@ std::string StandinServer::Start(int httpPort, int tcpPort) {
     ++_starts;
     _log = _folder / fmt::format("standin{0}.log", _starts);
     const std::filesystem::path program = ProgramFolder() / "ludo-standin";
-    if (!_process.Start(program,
-                        {"--settings", (_folder / "standin.conf").string(), "--data-dir", Accounts().string(),
-                         "--http-port", std::to_string(httpPort), "--tcp-port", std::to_string(tcpPort)},
-                        _log))
-        return fmt::format("{0} could not be started", program.string());
+    std::vector<std::string> args{"--settings",  (_folder / "standin.conf").string(),
+                                  "--data-dir",  Accounts().string(),
+                                  "--http-port", std::to_string(httpPort),
+                                  "--tcp-port",  std::to_string(tcpPort)};
+    if (_seed) args.insert(args.end(), {"--seed", std::to_string(*_seed)});
+    if (!_process.Start(program, args, _log)) return fmt::format("{0} could not be started", program.string());
     const std::regex ready(R"(ready: web 127\.0\.0\.1:(\d+), game 127\.0\.0\.1:(\d+))");
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     std::smatch found;
@@ -90,6 +92,13 @@ std::string StandinServer::Start(int httpPort, int tcpPort) {
 }
 
 void StandinServer::DropConnections() { _process.Signal(SIGUSR1); }
+
+std::size_t StandinServer::Logged(std::string_view text) const {
+    const std::string log = Log();
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+}
 
 std::string StandinServer::Endpoint() const { return fmt::format("http://127.0.0.1:{0}/ludo/gate", _httpPort); }
 

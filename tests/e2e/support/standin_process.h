@@ -7,12 +7,14 @@
 //     e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
 //     server.DropConnections();                                              // every game connection cut
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform_temp_folder.h"
@@ -50,6 +52,8 @@ public:
     static constexpr int STEP_MS = 20;
 
     StandinServer() = default;
+    // With a seed, the server's dice and bots play the same games for the same moves, on every start.
+    explicit StandinServer(std::uint64_t seed) : _seed(seed) {}
     ~StandinServer() { Stop(); }
     StandinServer(const StandinServer&) = delete;
     StandinServer& operator=(const StandinServer&) = delete;
@@ -60,6 +64,10 @@ public:
     void Stop() { _process.Stop(); }
     // Every game connection closed by the server, as a cut in the network would; rooms keep their seats.
     void DropConnections();
+    // The server stopped where it is (its rooms' clock too) and let go again. Held for long, it lets the
+    // game's link run silent, which the game drops.
+    void Hold() const { _process.Signal(SIGSTOP); }
+    void Release() const { _process.Signal(SIGCONT); }
 
     [[nodiscard]] int HttpPort() const { return _httpPort; }
     [[nodiscard]] int TcpPort() const { return _tcpPort; }
@@ -69,6 +77,8 @@ public:
     [[nodiscard]] std::filesystem::path Accounts() const { return _folder / "accounts"; }
     // What it has logged since its last start.
     [[nodiscard]] std::string Log() const { return ReadFile(_log); }
+    // How many times `text` stands in what it has logged since its last start.
+    [[nodiscard]] std::size_t Logged(std::string_view text) const;
 
     // The coins of its only account, or -1.
     [[nodiscard]] std::int64_t AccountCoins() const;
@@ -79,6 +89,7 @@ private:
     TempFolder _folder;
     ChildProcess _process;
     std::filesystem::path _log;
+    std::optional<std::uint64_t> _seed;
     int _starts = 0;
     int _httpPort = 0;
     int _tcpPort = 0;

@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "app/scenes/scene_names.h"
 #include "e2e/tour/moments.h"
+#include "e2e/tour/profile_screens.h"
+#include "e2e/tour/table_talk.h"
 
 namespace tour {
 
@@ -17,6 +23,8 @@ constexpr int MENU_GLANCE_FRAMES = 60;
 constexpr int SEARCH_FRAMES = 60 * 60 * 90;
 // The loading screen's update step: its progress bar has started to fill.
 constexpr int LOADING_STEP = 2;
+// The harness's room has set up its prepared state and the first bot has played (ten seconds).
+constexpr int HARNESS_STEP = 600;
 // Frames for a change of the window's shape to settle (the canvas and the camera refit).
 constexpr int REFIT_FRAMES = 30;
 // Frames for the piece buttons to rise one after another.
@@ -41,6 +49,10 @@ bool PlayUntilHolding(
 }
 
 bool Loading(Tour& tour, std::string_view name) { return tour.SaveFromTheGameItself(name, LOADING_STEP); }
+// The rules-engine harness on the game board, once the bots and the first person have had their turns.
+bool Harness(Tour& tour, std::string_view name) {
+    return tour.SaveFromTheGameItself(name, HARNESS_STEP, "--harness state");
+}
 
 bool OfflineSetUp(Tour& tour) {
     tour.game().Step(MENU_GLANCE_FRAMES);
@@ -206,7 +218,7 @@ bool Settings(Tour& tour, std::string_view name) {
 // The first table's Play, tapped again while the lobby is still taking it in, until the game scene comes.
 bool SitAtTheFirstTable(Tour& tour) {
     e2e::Game& game = tour.game();
-    return tour.StepUntilFor([&] {
+    const bool seated = tour.StepUntilFor([&] {
         if (tour.InGame()) return true;
         if (const auto play = game.Find("Card0/Play")) {
             game.Tap(*play);
@@ -214,11 +226,41 @@ bool SitAtTheFirstTable(Tour& tour) {
         }
         return false;
     });
+    if (!seated) tour.Trace("never seated; the server's log:\n" + tour.server()->Log());
+    return seated;
 }
 
-// The first table's game scene right after the seat is taken, while the other seats fill.
-bool WaitingRoom(Tour& tour) {
-    return SitAtTheFirstTable(tour) && tour.StepUntilFor([&] { return tour.game().Board().has_value(); });
+// The first table's game scene while its seats fill, with the force-start button under the waiting text once
+// the first bot has sat down. The bots come a few of the server's short steps apart, sooner than the game scene
+// is built, so a watcher beside the walk holds the server the moment the first bot sits down, and lets it go
+// once the picture is taken.
+bool WaitingRoom(Tour& tour, std::string_view name) {
+    using namespace std::chrono_literals;
+    // Frames the game may run while the server is held: well within the silence after which the game's link
+    // gives up.
+    constexpr int HELD_FRAMES = 240;
+    constexpr std::string_view BOT_SEATED = " goes to a bot";
+    e2e::Game& game = tour.game();
+    e2e::StandinServer& server = *tour.server();
+    std::atomic<bool> held = false, stop = false;
+    std::thread watcher([&, bots = server.Logged(BOT_SEATED)] {
+        while (!stop) {
+            if (server.Logged(BOT_SEATED) > bots) {
+                server.Hold();
+                held = true;
+                return;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    const bool seated = SitAtTheFirstTable(tour) && tour.StepUntilFor([&] { return held.load(); });
+    stop = true;
+    watcher.join();
+    const bool shown = seated && game.StepUntil([&] { return game.Find("ForceStartButton").has_value(); }, HELD_FRAMES);
+    if (shown) game.Step(Tour::GLANCE_FRAMES);
+    const bool saved = shown && tour.Save(name);
+    server.Release();
+    return saved;
 }
 
 bool GameOnline(Tour& tour) {
@@ -265,11 +307,13 @@ bool ResultShown(const e2e::Game& game) {
     return game.DialogShown() == "PopupYouWon" || game.DialogShown() == "PopupYouLose";
 }
 
-// Who wins is the server's dice: games at the first table are played to their results until one shows
-// `dialog`. Each result met on the way is saved under its own name, so the other result's entry may find
-// its picture already taken.
+// Games at the first table are played to their results until one shows `dialog`. Each result met on the way
+// is saved under its own name, so the other result's entry may find its picture already taken. The game under
+// way when the walk comes here went through a lost connection, which the server played for, so its result is
+// chance; every game after it starts at a new table and plays the same for the same seed of the server, and
+// the tour's seed is one whose second and third games end one won and one lost.
 bool OnlineResult(Tour& tour, std::string_view name, std::string_view dialog) {
-    constexpr int GAMES = 3;  // each costs a seat; more would empty a new account
+    constexpr int GAMES = 40;
     e2e::Game& game = tour.game();
     if (std::filesystem::exists(tour.FileOf(name))) return true;
     for (int played = 0; played < GAMES; ++played) {
@@ -277,10 +321,14 @@ bool OnlineResult(Tour& tour, std::string_view name, std::string_view dialog) {
         game.Step(SETTLE_FRAMES * 2);
         const bool won = game.DialogShown() == "PopupYouWon";
         const std::string_view met = won ? "result-won" : "result-lost";
+        static int finished = 0;  // online games played to their results in this walk
+        std::printf("%-20s online game %d %s\n", "", ++finished, won ? "won" : "lost");
         if (!std::filesystem::exists(tour.FileOf(met)) && !tour.Save(met)) return false;
         if (game.DialogShown() == dialog) return true;
         tour.Trace(fmt::format("the game ended with {0}: another one", game.DialogShown()));
-        if (!tour.TapOn("ExitButton") || !OnlineScene(tour, app::SceneNames::MAIN_MENU)) return false;
+        if (!tour.TapOn("ExitButton") || !tour.StepUntilFor([&] { return !ResultShown(game); }) ||
+            !OnlineScene(tour, app::SceneNames::MAIN_MENU))
+            return false;
     }
     return false;
 }
@@ -325,20 +373,35 @@ const std::vector<Screen>& Screens() {
         Shot("game-fireball", FireballFlies),
         {"game-landscape", Landscape},
         Shot("result-offline", Result),
+        {"harness", Harness},
         Online("lobby", Lobby),
         {"title", Title, true},
         {"lobby-weekend", Weekend, true},
         {"private-room", PrivateRoom, true},
         {"settings", Settings, true},
-        Online("waiting-room", WaitingRoom),
+        {"waiting-room", WaitingRoom, true},
         Online("game-online", GameOnline),
         {"avatar-options", AvatarOptions, true},
         {"connection-lost", ConnectionLost, true},
-        {"result-won", [](Tour& tour, std::string_view name) { return OnlineResult(tour, name, "PopupYouWon"); }, true,
-         true},
+        {"result-won", [](Tour& tour, std::string_view name) { return OnlineResult(tour, name, "PopupYouWon"); }, true},
         {"result-lost", [](Tour& tour, std::string_view name) { return OnlineResult(tour, name, "PopupYouLose"); },
          true},
         Online("not-enough-coins", NotEnoughCoins),
+        {"chat", ChatScreen, true},
+        {"emotes-panel", EmotesPanelScreen, true},
+        {"emote-shown", EmoteShownScreen, true},
+        {"voice-on", VoiceOnScreen, true},
+        {"public-profile", PublicProfileScreen, true},
+        {"achievement-toast", AchievementToastScreen, true},
+        {"shop-dialog", ShopDialogScreen, true},
+        {"profile", ProfileScreen, true},
+        {"followers", FollowersScreen, true},
+        {"dice-shop", DiceShopScreen, true},
+        {"leaderboard", LeaderboardScreen, true},
+        {"achievements", AchievementsScreen, true},
+        {"shop-tab", ShopTabScreen, true},
+        {"video", VideoScreen, true},
+        {"video-reward", VideoRewardScreen, true},
     };
     return screens;
 }

@@ -70,14 +70,14 @@ bool Tour::Save(std::string_view name) {
     return game().Screenshot(FileOf(name));
 }
 
-bool Tour::SaveFromTheGameItself(std::string_view name, int step) {
+bool Tour::SaveFromTheGameItself(std::string_view name, int step, std::string_view arguments) {
     const std::filesystem::path program = OwnFolder() / "ludo";
     std::error_code error;
     const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("ludo-tour-{0}", getpid());
     std::filesystem::remove_all(data, error);
-    const std::string command =
-        fmt::format("'{0}' --data-dir '{1}' --size {2}x{3} --screenshot '{4}' --screenshot-step {5} >/dev/null 2>&1",
-                    program.string(), data.string(), _options.width, _options.height, FileOf(name).string(), step);
+    const std::string command = fmt::format(
+        "'{0}' --data-dir '{1}' --size {2}x{3} --screenshot '{4}' --screenshot-step {5} {6} >/dev/null 2>&1",
+        program.string(), data.string(), _options.width, _options.height, FileOf(name).string(), step, arguments);
     Trace(command);
     const int status = std::system(command.c_str());
     std::filesystem::remove_all(data, error);
@@ -212,7 +212,7 @@ bool Tour::StandinBeside() { return std::filesystem::exists(OwnFolder() / STANDI
 
 bool Tour::GoOnline() {
     _game.reset();
-    _server = std::make_unique<e2e::StandinServer>();
+    _server = std::make_unique<e2e::StandinServer>(_options.onlineSeed);
     if (const std::string failed = _server->Start(); !failed.empty()) {
         std::fprintf(stderr, "ludo-tour: %s\n", failed.c_str());
         _server.reset();
@@ -250,7 +250,7 @@ bool Tour::PlayOnlineUntil(const std::function<bool()>& done, int seconds) {
         [&] {
             if (done()) return true;
             if (const std::vector<e2e::Tappable> pieces = PieceButtons(); !pieces.empty()) {
-                g.Tap(pieces[_policyTurns++ % pieces.size()]);
+                g.Tap(pieces.front());
             } else if (RollOffered()) {
                 if (const std::optional<e2e::Tappable> die = g.Find("Die")) g.Tap(*die);
             }

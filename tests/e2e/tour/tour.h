@@ -6,7 +6,8 @@
 // replays the same walk.
 //
 // The online screens come after: the walk starts a stand-in server of its own, opens a new game pointed at it
-// and goes through the lobby, its dialogs and games at the first table; who wins there is the server's dice.
+// and goes through the lobby, its dialogs and games at the first table; who wins there is the server's seeded
+// dice against the same policy.
 //
 // Screens are a table (screens.cpp): each entry brings the game from where the last one left it to its screen
 // and saves it. A game that ends before an entry's moment has come is left by its Exit and another one is set
@@ -36,7 +37,9 @@ struct TourOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 4;  // the first offline game's; each further game takes the next
-    bool trace = false;      // print what is on screen at each step of the walk
+    // The stand-in server's: its dice and bots, met by the same moves, win and lose the same games.
+    std::uint64_t onlineSeed = 1;
+    bool trace = false;  // print what is on screen at each step of the walk
 };
 
 class Tour {
@@ -61,7 +64,8 @@ public:
     bool Save(std::string_view name);
     // The real game's own developer aid saves its frame of update step `step` as `name`.png: the screens
     // before the menu, which come and go inside the driver's start-up.
-    bool SaveFromTheGameItself(std::string_view name, int step);
+    // `arguments` go to the game's command line as they stand (a developer harness: "--harness state").
+    bool SaveFromTheGameItself(std::string_view name, int step, std::string_view arguments = {});
 
     // ---- acting, by touches only
     // Taps what on screen matches `needle` (the driver's Tappable::Matches), once it shows; false when
@@ -101,8 +105,8 @@ public:
     // Steps until `done` holds; false once `seconds` of real time have passed first (the server runs in real
     // time beside the stepped game).
     bool StepUntilFor(const std::function<bool()>& done, int seconds = 30);
-    // Plays the local seat of an online game (rolls and the offered pieces, in turn) until `done` holds;
-    // false once `seconds` of real time have passed.
+    // Plays the local seat of an online game (rolls, and the first of the offered pieces, so that one piece
+    // runs home before the next) until `done` holds; false once `seconds` of real time have passed.
     bool PlayOnlineUntil(const std::function<bool()>& done, int seconds = 60);
 
     // ---- what the search looks at (never to act)

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/localization/localization_manager.h"
 #include "e2e/tour/picture_check.h"
 #include "e2e/tour/screens.h"
+#include "e2e/tour/table_talk.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -28,9 +30,12 @@ bool OfferedLanguage(const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started again by the walk itself as another person at the table.
+    if (argc > 1 && argv[1] == tour::TABLE_GUEST) return tour::RunTableGuest(argc - 2, argv + 2);
     CLI::App cli("Taps through the real game and saves a picture of every screen and dialog.", "ludo-tour");
     std::string folder, language, size = "540x960";
     std::uint64_t seed = tour::TourOptions{}.seed;
+    std::uint64_t onlineSeed = tour::TourOptions{}.onlineSeed;
     bool trace = false, expectOnline = false, onlineOnly = false;
     cli.add_option("DIR", folder, "The folder for the pictures, NAME.png each")->required();
     cli.add_option("--lang", language, "The game's language: en, es, pt, ar, fr, de or nl")
@@ -45,8 +50,12 @@ int main(int argc, char** argv) {
             return engine::ParseWindowSize(text) ? std::string() : "'" + text + "' is not a size such as 540x960";
         });
     cli.add_option("--seed", seed, "The first offline game's seed")->default_str(std::to_string(seed));
+    cli.add_option("--online-seed", onlineSeed, "The stand-in server's seed, which decides the online games")
+        ->default_str(std::to_string(onlineSeed));
     cli.add_flag("--trace", trace, "Print every step of the walk and what was on screen");
     cli.add_flag("--online-only", onlineOnly, "Walk the online screens alone");
+    std::vector<std::string> only;
+    cli.add_option("--only", only, "Walk these screens alone (NAME,NAME...)")->delimiter(',')->type_name("NAMES");
     cli.add_flag("--expect-online", expectOnline,
                  "Count the online screens as missed when the stand-in server is not beside this program");
     try {
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
                      .width = window.width,
                      .height = window.height,
                      .seed = seed,
+                     .onlineSeed = onlineSeed,
                      .trace = trace});
     // Pictures of an earlier run must not stand in for this one's.
     for (const tour::Screen& screen : tour::Screens()) std::filesystem::remove(walk.FileOf(screen.name), error);
@@ -76,7 +86,8 @@ int main(int argc, char** argv) {
     int missed = 0, skipped = 0;
     const bool online = tour::Tour::StandinBeside();
     for (const tour::Screen& screen : tour::Screens()) {
-        if (onlineOnly && !screen.online) {
+        if ((onlineOnly && !screen.online) ||
+            (!only.empty() && std::find(only.begin(), only.end(), screen.name) == only.end())) {
             ++skipped;
             continue;
         }

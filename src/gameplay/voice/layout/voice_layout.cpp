@@ -27,7 +27,8 @@ MicrophoneControl& BuildMicrophoneButton(engine::Node& canvas, const ui::Theme& 
     auto& face = Sliced(holder, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Dark)));
     face.SetRaycastTarget(true);
     auto& glow = Fill(holder.node(), "MicGlow");
-    Sliced(glow, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Action)));
+    // Gold while recording: unmistakable beside the dark chat button.
+    Sliced(glow, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Gold)));
     glow.node().SetActive(false);
     IconLabel(Fill(holder.node(), "Icon"), theme, ui::Icon::Microphone, ICON_TEXT, Palette::TextOnColour);
 

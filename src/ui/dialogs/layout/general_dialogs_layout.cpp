@@ -70,6 +70,8 @@ void BuildPopups(engine::Node& root, const Theme& theme) {
     BuildLocalGame(root, theme);
     BuildCreateGame(root, theme);
     BuildSettings(root, theme);
+    BuildShop(root, theme);
+    BuildProfile(root, theme);
 }
 
 void BuildGenericInfo(engine::Node& root, const Theme& theme) {

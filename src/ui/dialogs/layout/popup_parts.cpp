@@ -198,6 +198,10 @@ Button FootButton(const Frame& frame, std::string name, const Theme& theme, Butt
     const float x = count > 1 ? (index == 0 ? -1.0f : 1.0f) * (PAIR_BUTTON_WIDTH + PAIR_GAP) / 2 : 0.0f;
     engine::RectTransform& box = Box(frame.card.node(), std::move(name), BOTTOM_CENTRE, BOTTOM_CENTRE,
                                      {width, Metrics::ButtonHeight}, {x, FOOT_RISE});
+    return CaptionButton(box, theme, color);
+}
+
+Button CaptionButton(engine::RectTransform& box, const Theme& theme, ButtonColor color) {
     const engine::Sprite* up = theme.Sprite(Kit::Button(color));
     const engine::Sprite* down = theme.Sprite(Kit::Button(color, true));
     auto& face = box.node().AddComponent<engine::Image>();

@@ -72,6 +72,8 @@ struct Button {
 // Button `index` of the row of `count` (one or two) at the foot of the frame's card: one is centred, two stand
 // side by side, the one that goes ahead on the right.
 Button FootButton(const Frame& frame, std::string name, const Theme& theme, ButtonColor color, int index, int count);
+// A kit button filling `box`, with its caption.
+Button CaptionButton(engine::RectTransform& box, const Theme& theme, ButtonColor color);
 // A round icon button whose face centre sits at `anchor` of the parent, moved by `offset`.
 UIOptionButton& IconButton(engine::Node& parent, std::string name, const Theme& theme, IconButtonColor color, Icon icon,
                            glm::vec2 anchor, glm::vec2 offset);

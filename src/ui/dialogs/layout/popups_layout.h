@@ -27,5 +27,8 @@ void BuildAdRewarded(engine::Node& root, const Theme& theme);
 void BuildLocalGame(engine::Node& root, const Theme& theme);
 void BuildCreateGame(engine::Node& root, const Theme& theme);
 void BuildSettings(engine::Node& root, const Theme& theme);
+// The coins shop (shop_dialog_layout.cpp) and another player's public profile (profile_dialog_layout.cpp).
+void BuildShop(engine::Node& root, const Theme& theme);
+void BuildProfile(engine::Node& root, const Theme& theme);
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/dialogs/layout/popup_parts.h"
+#include "ui/dialogs/popup_shop.h"
 #include "ui/menu/layout/menu_layout.h"
 #include "ui/widgets/layout/parts.h"
 
@@ -343,7 +344,7 @@ ShopPanel& ShopPage(engine::Node& pages, std::string name, const Theme& theme, s
         Box(bonus.node(), "CollectButton", BOTTOM, BOTTOM, SHOP_BUTTON, {0, CARD_PADDING});
     // The caption turns into the countdown while the bonus is not ready.
     const popup_layout::Button collect =
-        CaptionButton(collectBox, theme, ButtonColor::Gold, ShopPanel::COLLECT_KEY, Metrics::ButtonText);
+        CaptionButton(collectBox, theme, ButtonColor::Gold, PopupShop::COLLECT_KEY, Metrics::ButtonText);
     panel.collectButton = &collect.button;
     panel.collectText = &collect.caption;
     Bind<ShopPanel, &ShopPanel::CollectCoins>(collect.button, panel);

@@ -1,11 +1,13 @@
 // The profile tab's page: a card with the player's avatar, the public switch and the statistics, the two
-// buttons that open the follower list and the die shop, and those two windows over dimmers. The die shop
+// buttons that open the follower list and the die shop, those two windows over dimmers, and the account's
+// buttons (link to the social network, ask for deletion). The die shop
 // draws its dice with a camera of its own over the interface, within the window's band of the screen.
 //
 //   PageProfile
 //     Profile            ProfilePanel
 //       Card             avatar, "Public" switch, one row per statistic
 //       FollowersButton, DiceButton
+//       LinkButton, DeleteButton
 //       FollowersDimmer, FollowersWindow (List: the rows)
 //       DiceDimmer, DiceWindow (Price, Buy)
 //     DiceCamera         the shop's camera and light, over the interface
@@ -45,6 +47,8 @@ constexpr float STAT_STEP = STAT_HEIGHT + Metrics::SmallGap;
 constexpr glm::vec2 TICK_SIZE{Metrics::TickBoxSize, Metrics::TickBoxSize};
 constexpr glm::vec2 PAIR_SIZE{460, Metrics::SmallButtonHeight};
 constexpr float PAIR_TOP = CARD_TOP + CARD_SIZE.y + Metrics::Gap;
+// The account's row: linking to the social network and asking for the account's deletion.
+constexpr float ACCOUNT_TOP = PAIR_TOP + PAIR_SIZE.y + Metrics::Gap;
 
 constexpr glm::vec2 WINDOW_SIZE{980, 1300};
 constexpr float WINDOW_RISE = 40;
@@ -335,6 +339,16 @@ ProfilePanel& ProfilePage(engine::Node& page, const Theme& theme, const engine::
     UIOptionButton& diceButton =
         CaptionButton(Box(profile, "DiceButton", TOP, TOP, PAIR_SIZE, {(PAIR_SIZE.x + Metrics::Gap) / 2, -PAIR_TOP}),
                       theme, ButtonColor::Gold, "menu.profile.dice");
+    engine::Label* linkCaption = nullptr;
+    UIOptionButton& linkButton = CaptionButton(
+        Box(profile, "LinkButton", TOP, TOP, PAIR_SIZE, {-(PAIR_SIZE.x + Metrics::Gap) / 2, -ACCOUNT_TOP}), theme,
+        ButtonColor::Go, ProfilePanel::LINK_KEY, &linkCaption);
+    panel.linkCaption = linkCaption;
+    linkButton.onClick.Connect([target = &panel] { target->FacebookButtonClick(); }, panel);
+    UIOptionButton& deleteButton = CaptionButton(
+        Box(profile, "DeleteButton", TOP, TOP, PAIR_SIZE, {(PAIR_SIZE.x + Metrics::Gap) / 2, -ACCOUNT_TOP}), theme,
+        ButtonColor::Action, ProfilePanel::DELETE_TITLE);
+    deleteButton.onClick.Connect([target = &panel] { target->DeleteAccountClick(); }, panel);
     FollowersWindow(profile, theme, panel);
     if (resources != nullptr) {
         DiceShop(page, profile, theme, *resources, panel);

@@ -18,7 +18,8 @@ set(LUDO_FLAG_SIZE 64x48)  # 4:3 like the sources; about 250 of them fill one 10
 
 set(LUDO_BAKED_FILES)
 
-# Renders one drawing to a PNG at `scale` pixels a drawing unit.
+# Renders one drawing to a PNG at `scale` pixels a drawing unit; further arguments are the drawings it draws
+# parts of.
 function(ludo_render_svg svg png scale)
   get_filename_component(folder ${png} DIRECTORY)
   add_custom_command(
@@ -26,7 +27,7 @@ function(ludo_render_svg svg png scale)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${LUDO_RSVG_CONVERT} --zoom ${scale} --output ${png}.part ${svg}
     COMMAND ${CMAKE_COMMAND} -E rename ${png}.part ${png}
-    DEPENDS ${svg}
+    DEPENDS ${svg} ${ARGN}
     COMMENT "Drawing ${png}"
     VERBATIM)
 endfunction()
@@ -59,6 +60,7 @@ ludo_svg_atlas(ui_kit ${LUDO_ASSETS}/ui/kit 1)
 ludo_svg_atlas(loading ${LUDO_ASSETS}/ui/loading 1)
 ludo_svg_atlas(dice_faces ${LUDO_ASSETS}/ui/dice_faces 1)
 ludo_svg_atlas(buildings ${LUDO_ASSETS}/ui/buildings 1)
+ludo_svg_atlas(achievements ${LUDO_ASSETS}/ui/achievements 1)
 
 # The country flags, named by upper-case two-letter code; the package's other pictures (regions, "_generic")
 # have longer names and stay out.
@@ -78,17 +80,22 @@ add_custom_command(
 list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/atlases/flags_atlas.json)
 
 # Whole pictures: the scene backgrounds at the canvas's 1080 × 1920, the window icon, and the die skins (one
-# 1024 × 1024 texture whose layout the die meshes know).
+# 1024 × 1024 texture whose layout the die meshes know). The table themes draw the city of the day picture.
+set(LUDO_PARTS_backgrounds ${LUDO_ASSETS}/backgrounds/city_day.svg)
 foreach(folder backgrounds icons dice)
   file(GLOB drawings CONFIGURE_DEPENDS ${LUDO_ASSETS}/${folder}/*.svg)
   foreach(svg IN LISTS drawings)
     get_filename_component(stem ${svg} NAME_WE)
-    ludo_render_svg(${svg} ${LUDO_SHARE}/${folder}/${stem}.png 1)
+    ludo_render_svg(${svg} ${LUDO_SHARE}/${folder}/${stem}.png 1 ${LUDO_PARTS_${folder}})
     list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/${folder}/${stem}.png)
   endforeach()
 endforeach()
 
-# Sound: scores through FluidSynth, shaped noise through our own generator.
+# Sound: scores through FluidSynth, shaped noise through our own generator. Every clip is mono; effects keep
+# 48 kHz, and music, which is most of the sound by far, is rendered at 24 kHz (the mixer resamples), so the
+# baked folder stays small enough to ship.
+set(LUDO_SCORE_FORMAT_music --rate 24000 --mono)
+set(LUDO_SCORE_FORMAT_sfx --mono)
 foreach(kind music sfx)
   file(GLOB scores CONFIGURE_DEPENDS ${LUDO_ASSETS}/audio/${kind}/*.score)
   foreach(score IN LISTS scores)
@@ -103,22 +110,26 @@ foreach(kind music sfx)
     if(NOT clips)
       set(clips ${stem})
     endif()
+    set(wavs)
     foreach(clip IN LISTS clips)
-      set(wav ${LUDO_SHARE}/audio/${kind}/${clip}.wav)
-      set(take_option)
-      if(takes)
-        set(take_option --variant ${clip})
-      endif()
-      add_custom_command(
-        OUTPUT ${wav}
-        BYPRODUCTS ${LUDO_BAKE}/audio/${clip}.mid
-        COMMAND ludo-score ${score} ${take_option} --out ${wav} --midi ${LUDO_BAKE}/audio/${clip}.mid
-                --fluidsynth ${LUDO_FLUIDSYNTH} --soundfont ${LUDO_SOUNDFONT}
-        DEPENDS ludo-score ${score}
-        COMMENT "Playing score ${clip}"
-        VERBATIM)
-      list(APPEND LUDO_BAKED_FILES ${wav})
+      list(APPEND wavs ${LUDO_SHARE}/audio/${kind}/${clip}.wav)
     endforeach()
+    if(takes)
+      # Every take of the score in one run of the synthesiser.
+      set(destination --takes-into ${LUDO_SHARE}/audio/${kind})
+    else()
+      set(destination --out ${wavs})
+    endif()
+    add_custom_command(
+      OUTPUT ${wavs}
+      BYPRODUCTS ${LUDO_BAKE}/audio/${stem}.mid
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${LUDO_BAKE}/audio
+      COMMAND ludo-score ${score} ${destination} ${LUDO_SCORE_FORMAT_${kind}} --midi ${LUDO_BAKE}/audio/${stem}.mid
+              --fluidsynth ${LUDO_FLUIDSYNTH} --soundfont ${LUDO_SOUNDFONT}
+      DEPENDS ludo-score ${score}
+      COMMENT "Playing score ${stem}"
+      VERBATIM)
+    list(APPEND LUDO_BAKED_FILES ${wavs})
   endforeach()
   file(GLOB recipes CONFIGURE_DEPENDS ${LUDO_ASSETS}/audio/${kind}/*.noise)
   foreach(recipe IN LISTS recipes)

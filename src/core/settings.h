@@ -67,6 +67,7 @@ inline constexpr std::string_view GAME_FILE_SUFFIX = "game_file_suffix";
 inline constexpr std::string_view STORE_PAGE_PREFIX = "store_page_prefix";
 inline constexpr std::string_view STORE_ID = "store_id";
 inline constexpr std::string_view GROUP_PAGE_URL = "group_page_url";
+inline constexpr std::string_view PRIVACY_PAGE_URL = "privacy_page_url";  // optional
 inline constexpr std::string_view ENDPOINT = "endpoint";
 inline constexpr std::string_view STREAM_SHIFT = "stream_shift";
 inline constexpr std::string_view IDENTIFY_PREFIX = "identify_prefix";

@@ -42,7 +42,7 @@ KeptNotifications::Kept KeptNotifications::Read() const {
     const nlohmann::json file = read.ok() ? nlohmann::json::parse(*read.bytes, nullptr, false)
                                           : nlohmann::json(nlohmann::json::value_t::discarded);
     if (file.is_discarded() || !file.is_object()) {
-        engine::Log::Warning(LOG_SOURCE, "{0} cannot be read, starting without notifications", FILE_NAME);
+        KeepDamaged("it cannot be read");
         return kept;
     }
     try {
@@ -69,9 +69,21 @@ KeptNotifications::Kept KeptNotifications::Read() const {
             kept.scheduled.push_back(entry);
         }
     } catch (const nlohmann::json::exception& error) {
-        engine::Log::Warning(LOG_SOURCE, "{0} holds a damaged entry: {1}", FILE_NAME, error.what());
+        KeepDamaged(fmt::format("a damaged entry: {0}", error.what()));
     }
     return kept;
+}
+
+void KeptNotifications::KeepDamaged(std::string_view reason) const {
+    // The next write replaces the file, so its bytes are kept beside it first.
+    const std::string kept = std::string(FILE_NAME) + ".damaged";
+    if (engine::IoResult copied = _folder.Copy(FILE_NAME, kept, true); !copied) {
+        engine::Log::Error(LOG_SOURCE, "{0} is damaged ({1}) and could not be set aside: {2}", FILE_NAME, reason,
+                           copied.error);
+        return;
+    }
+    engine::Log::Warning(LOG_SOURCE, "{0} is damaged ({1}); its content is kept in {2}, starting without it", FILE_NAME,
+                         reason, kept);
 }
 
 bool KeptNotifications::Write(const Kept& kept) const {

@@ -38,8 +38,10 @@ public:
 private:
     struct Kept;
     // The file as of now: everything due has moved to the delivered list (a repeating one stays scheduled
-    // at its next time). A damaged file is logged and read as empty.
+    // at its next time). A damaged file is read as far as it can be and copied aside (see KeepDamaged).
     [[nodiscard]] Kept Read() const;
+    // Logs that the file is damaged and why, and keeps its bytes as "notifications.json.damaged".
+    void KeepDamaged(std::string_view reason) const;
     // False (logged) when the file cannot be written.
     bool Write(const Kept& kept) const;
 

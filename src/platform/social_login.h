@@ -39,6 +39,9 @@ public:
     virtual void GraphGet(const std::string& query, std::function<void(const GraphReply&)> done) = 0;
     virtual void LogOut() = 0;
     virtual void ActivateApp() = 0;
+    // `shown` runs with false when the service's own screens cover the game and with true when the game
+    // shows again. A service without screens of its own never calls it.
+    virtual void SetGameShownHandler(std::function<void(bool shown)> /*shown*/) {}
 };
 
 class AppleSignIn {

@@ -175,6 +175,7 @@ private:
     // Returns whether the power-up collected a question mark.
     bool PlayPowerUp(const LudoBot::Ludo::PowerUpAction& action);
     LudoBot::Ludo::ActionPtr NextMoveAction(int face);
+    [[nodiscard]] bool IsLegalMoveAction(const LudoBot::Ludo::ILudoAction& action, int face) const;
 
     // Puts the acting seat's piece on `position`; on the ring, captures first, then collects.
     Landing MoveActingPiece(int id, int position);

@@ -105,11 +105,21 @@ bool LudoLogic::movePiece(bool& qTaken) {
     if (!playable) {
         Log("move action is null for player {0}", seat);
         action.reset();
-    } else if (const int id = action->ActingPiece()->Id; action->Type() == ActionType::OutOfJail) {
-        // The start cell is safe and holds no question mark.
-        _gameState.Position(seat, id) = 0;
-    } else {
-        landing = MoveActingPiece(id, _gameState.Position(seat, id) + face);
+    } else if (!IsLegalMoveAction(*action, face)) {
+        // A bot's answer or a recorded move that the board cannot take would push the piece past home or
+        // off its cell; the turn passes instead.
+        const int id = action->ActingPiece()->Id;
+        Log("ERROR: illegal move action for player {0}: piece {1} with die {2}", seat, id, face);
+        action.reset();
+    }
+    if (action) {
+        const int id = action->ActingPiece()->Id;
+        if (action->Type() == ActionType::OutOfJail) {
+            // The start cell is safe and holds no question mark.
+            _gameState.Position(seat, id) = 0;
+        } else {
+            landing = MoveActingPiece(id, _gameState.Position(seat, id) + face);
+        }
     }
 
     if (landing.questionMarkTaken && face == SIX) _pendingRollAgain = true;
@@ -117,6 +127,16 @@ bool LudoLogic::movePiece(bool& qTaken) {
     _gameState.RepeatTurn = face == SIX || landing.captured;
     SerializeAction(action.get(), seat, _gameState.ActionReason);
     return true;
+}
+
+// The acting seat's piece may make this move with this face: leaving jail only from jail, moving only off it.
+bool LudoLogic::IsLegalMoveAction(const ILudoAction& action, int face) const {
+    const int id = action.ActingPiece()->Id;
+    if (id < 0 || id >= Domain::PIECES_COUNT) return false;
+    const auto moves = GetValidMoves(_gameState, face);
+    if (std::find(moves.begin(), moves.end(), id) == moves.end()) return false;
+    const bool jailed = _gameState.Position(_gameState.ActingPlayer, id) == Domain::JAIL_POSITION;
+    return jailed == (action.Type() == ActionType::OutOfJail);
 }
 
 LudoLogic::Landing LudoLogic::MoveActingPiece(int id, int position) {

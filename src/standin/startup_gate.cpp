@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view LOG_SOURCE = "standin";
 constexpr int REFUSED = 403;
+// The largest web post taken: an avatar's megabyte of Base64, escaped in the form, and the other fields.
+constexpr std::size_t MAX_POST = 4 * net::HttpAvatarRequest::MAX_PICTURE_TEXT;
 
 std::string ReplyKey() {
     const std::vector<std::uint8_t> bytes = net::HttpRequestBase::NewByteReceive();
@@ -32,6 +34,17 @@ std::string EscapedBuyins() {
     std::string text;
     for (const char c : rules::TABLE_BUYINS_TEXT) text += c == '|' ? std::string("%7C") : std::string(1, c);
     return text;
+}
+
+// The start of the next weekend tournament after `seconds` (since 1970, UTC): the coming Saturday at 00:00,
+// a week on when that day is a Saturday already.
+long long NextTournament(long long seconds) {
+    constexpr long long DAY = 24 * 3600;
+    constexpr long long THURSDAY = 4, SATURDAY = 6;  // 1970-01-01 was a Thursday; Sunday is 0
+    const long long days = seconds / DAY;
+    const long long weekday = (days + THURSDAY) % 7;
+    const long long ahead = (SATURDAY - weekday + 7) % 7;
+    return (days + (ahead == 0 ? 7 : ahead)) * DAY;
 }
 
 }  // namespace
@@ -110,6 +123,8 @@ WebAnswer StartupGate::Startup(const std::vector<std::pair<std::string, std::str
     std::string body = fmt::format("e=&server=127.0.0.1&port={0}&uid={1}&now={2}&bin={3}&bins={4}&offc=0&coins={5}",
                                    _tcpPort(), account->uid, now, rules::BUYIN_MULTIPLIER, EscapedBuyins(),
                                    static_cast<long long>(account->coins));
+    // When the leaderboard's tournament starts again.
+    body += fmt::format("&lbreset={0}", NextTournament(seconds));
     body += "&pass=" + core::Hashing::GetMD5Hash(pass + key);
     return {200, std::move(body)};
 }
@@ -122,9 +137,22 @@ HttpFront::~HttpFront() { Stop(); }
 
 bool HttpFront::Start(int port) {
     _server = std::make_unique<httplib::Server>();
-    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    // The body is read here rather than by the library, whose limit for forms (a few kilobytes) would refuse
+    // an avatar post; a body beyond the largest one the game sends is refused.
+    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& content) {
+        std::string body;
+        const bool read = content([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return body.size() <= MAX_POST;
+        });
+        if (!read || body.size() > MAX_POST) {
+            engine::Log::Warning(LOG_SOURCE, "a web post above {0} bytes is refused", MAX_POST);
+            response.status = 413;
+            return;
+        }
         const std::string processor = request.has_param("p") ? request.get_param_value("p") : std::string();
-        const WebAnswer answer = _gate.Answer(processor, request.body);
+        const WebAnswer answer = _gate.Answer(processor, body);
         response.status = answer.status;
         response.set_content(answer.body, "text/plain");
     });

@@ -82,8 +82,25 @@ TEST(BakedAtlases, KitAndLoadingAtlasesHoldEveryNameTheThemeUses) {
     EXPECT_FALSE(kit->Find(ui::Kit::TickBox)->border.Any());
 }
 
+// One badge an achievement, 0 to 31, all of one size.
+TEST(BakedAtlases, EveryAchievementHasItsPicture) {
+    const auto achievements = LoadAtlas("atlases/achievements.json");
+    ASSERT_NE(achievements, nullptr);
+    EXPECT_EQ(achievements->Count(), 32u);
+    for (int i = 0; i < 32; ++i) {
+        const auto* picture = achievements->Find("achievement_" + std::to_string(i));
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_EQ(picture->size(), glm::vec2(160, 160)) << i;
+    }
+    ExpectSpritesInsidePages(*achievements);
+}
+
 TEST(BakedPictures, BackgroundsFillTheCanvasAndTheIconIsThere) {
-    for (const auto name : {ui::Kit::DayBackground, ui::Kit::NightBackground}) {
+    // The city by day and night, and the rooftop of each table theme besides the city's own.
+    for (const std::string_view name :
+         {ui::Kit::DayBackground, ui::Kit::NightBackground, std::string_view("backgrounds/theme_island.png"),
+          std::string_view("backgrounds/theme_snow.png"), std::string_view("backgrounds/theme_spring.png"),
+          std::string_view("backgrounds/theme_space.png"), std::string_view("backgrounds/theme_inferno.png")}) {
         const auto path = Baked().Find(name, {""});
         ASSERT_TRUE(path.has_value()) << name;
         const auto picture = engine::Texture::Load(*path);
@@ -126,7 +143,8 @@ TEST(BakedClips, LoadLastAndAreLevelledWithoutClipping) {
         const auto loaded = engine::AudioClip::LoadWavFile(name, *path);
         ASSERT_TRUE(loaded) << loaded.error;
         const auto& clip = *loaded.clip;
-        EXPECT_EQ(clip.SampleRate(), 48000) << name;
+        // Music is baked at half the effects' rate, to keep the baked folder small.
+        EXPECT_EQ(clip.SampleRate(), std::string_view(name).starts_with("audio/music/") ? 24000 : 48000) << name;
         EXPECT_GE(clip.Length(), atLeastSeconds) << name;
         const auto levels = Measure(clip.Samples());
         EXPECT_NEAR(levels.peakDb, -3, 0.2) << name;  // every clip peaks alike, well short of full scale
@@ -140,7 +158,7 @@ TEST(BakedClips, MusicStreamsFromDisk) {
     const auto stream = engine::AudioClip::OpenWavStream("menu_day", *path);
     ASSERT_TRUE(stream) << stream.error;
     EXPECT_TRUE(stream.clip->IsStreaming());
-    EXPECT_EQ(stream.clip->Channels(), 2);
+    EXPECT_EQ(stream.clip->Channels(), 1);
     EXPECT_GE(stream.clip->Length(), 20);
 }
 

@@ -67,6 +67,8 @@ TEST(BakedSounds, EveryEventHasABakedClipForEachVariantItCanPlay) {
                 clips.insert(variants.ClipFor(event, static_cast<float>(parameter), rng));
         for (const auto& clip : clips) EXPECT_TRUE(IsBaked(clip)) << "event " << event << " plays " << clip;
     }
+    // The reminders' own sounds, which the phone plays by file name.
+    for (const auto* reminder : {"noti_yuhu", "noti_normal"}) EXPECT_TRUE(IsBaked(reminder)) << reminder;
 }
 
 // The level of a whole clip, all channels together.
@@ -91,14 +93,16 @@ std::vector<std::shared_ptr<const engine::AudioClip>> BakedClips(std::string_vie
 }
 
 TEST(BakedSounds, EveryClipIsLevelledAudibleAndNeverClips) {
-    // Effects are one-shots; music loops long enough not to nag. The levels window keeps a soft rustle and
-    // a loud fanfare within earshot of each other once both are peaked alike.
+    // Effects are one-shots; music loops long enough not to nag, at half the effects' rate (the baked
+    // folder's size). The levels window keeps a soft rustle and a loud fanfare within earshot of each other
+    // once both are peaked alike.
     struct Kind {
         std::string_view folder;
+        int sampleRate;
         double shortest, longest, quietestRms, loudestRms;
     };
-    const Kind kinds[] = {{core::SoundClips::EFFECTS_FOLDER, 0.03, 3.0, -30.0, -10.0},
-                          {core::SoundClips::MUSIC_FOLDER, 20.0, 120.0, -24.0, -12.0}};
+    const Kind kinds[] = {{core::SoundClips::EFFECTS_FOLDER, 48000, 0.03, 3.0, -30.0, -10.0},
+                          {core::SoundClips::MUSIC_FOLDER, 24000, 20.0, 120.0, -24.0, -12.0}};
     std::size_t checked = 0;
     for (const Kind& kind : kinds) {
         for (const auto& clip : BakedClips(kind.folder)) {
@@ -106,7 +110,8 @@ TEST(BakedSounds, EveryClipIsLevelledAudibleAndNeverClips) {
             float peak = 0;
             for (const float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
             const double peakDb = 20 * std::log10(peak + 1e-20f);
-            EXPECT_EQ(clip->SampleRate(), 48000) << name;
+            EXPECT_EQ(clip->SampleRate(), kind.sampleRate) << name;
+            EXPECT_EQ(clip->Channels(), 1) << name;
             EXPECT_LE(peakDb, -1.0) << name;  // headroom, whatever the levelling did
             EXPECT_NEAR(peakDb, -3, 0.2) << name;
             EXPECT_GE(RmsDb(*clip), kind.quietestRms) << name << " is all but silent";
@@ -120,26 +125,42 @@ TEST(BakedSounds, EveryClipIsLevelledAudibleAndNeverClips) {
 }
 
 // A loop played round joins its last sample to its first: that jump must be no larger than the steps the
-// music itself takes from one sample to the next (a click would stand far above them).
+// music itself takes from one sample to the next (a click would stand far above them). Per channel: whether the
+// join is within the step that only one in a thousand of the clip's own exceeds.
+std::vector<bool> JoinsWithoutAStep(const engine::AudioClip& clip) {
+    const auto channels = static_cast<std::size_t>(clip.Channels());
+    const std::span<const float> samples = clip.Samples();
+    const std::size_t frames = clip.Frames();
+    std::vector<bool> smooth;
+    for (std::size_t c = 0; c < channels && frames > 2; ++c) {
+        std::vector<float> steps;
+        steps.reserve(frames - 1);
+        for (std::size_t i = 1; i < frames; ++i)
+            steps.push_back(std::fabs(samples[i * channels + c] - samples[(i - 1) * channels + c]));
+        const auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), rare, steps.end());
+        smooth.push_back(std::fabs(samples[c] - samples[(frames - 1) * channels + c]) <= *rare);
+    }
+    return smooth;
+}
+
+TEST(BakedSounds, ALoopCutMidCycleHasAStepAndOneOfWholeCyclesNone) {
+    const auto tone = [](double hertz) {
+        std::vector<float> samples(48000);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / 48000));
+        return engine::AudioClip::FromSamples("tone", 48000, 1, std::move(samples));
+    };
+    EXPECT_EQ(JoinsWithoutAStep(*tone(440)), std::vector<bool>{true});      // 440 whole cycles in the second
+    EXPECT_EQ(JoinsWithoutAStep(*tone(441.25)), std::vector<bool>{false});  // ends a quarter cycle on, at its crest
+}
+
 TEST(BakedSounds, EveryMusicLoopJoinsWithoutAStep) {
     const auto clips = BakedClips(core::SoundClips::MUSIC_FOLDER);
     ASSERT_FALSE(clips.empty());
     for (const auto& clip : clips) {
-        const auto channels = static_cast<std::size_t>(clip->Channels());
-        const std::span<const float> samples = clip->Samples();
-        const std::size_t frames = clip->Frames();
-        ASSERT_GT(frames, 2u) << clip->Name();
-        for (std::size_t c = 0; c < channels; ++c) {
-            std::vector<float> steps;
-            steps.reserve(frames - 1);
-            for (std::size_t i = 1; i < frames; ++i)
-                steps.push_back(std::fabs(samples[i * channels + c] - samples[(i - 1) * channels + c]));
-            // The step that only one in a thousand of the music's own exceeds.
-            const auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
-            std::nth_element(steps.begin(), rare, steps.end());
-            const float seam = std::fabs(samples[c] - samples[(frames - 1) * channels + c]);
-            EXPECT_LE(seam, *rare) << clip->Name() << " channel " << c;
-        }
+        const std::vector<bool> smooth = JoinsWithoutAStep(*clip);
+        EXPECT_EQ(smooth, std::vector<bool>(static_cast<std::size_t>(clip->Channels()), true)) << clip->Name();
     }
 }
 

@@ -83,10 +83,17 @@ TEST_F(Localization, MissedLookupsAreKeptAndKeyShapedOnesWarned) {
     for (const auto& [text, keyShaped] : shapes) EXPECT_EQ(LocalizationManager::IsKeyShaped(text), keyShaped) << text;
 }
 
-TEST_F(Localization, AFormatWhosePlaceholdersDoNotMatchFailsToItsCaller) {
+// A translation with too many placeholders, or a server's message passed through as its own key with a brace
+// in it, is shown unfilled and logged; it never throws into the interface.
+TEST_F(Localization, AFormatWhosePlaceholdersDoNotMatchIsShownUnfilledAndLogged) {
     Texts("en", "pair={0} and {1}\n");
     texts.load("en");
-    EXPECT_THROW((void)texts.GetLocalizedValue("pair", "one"), fmt::format_error);
+    LogRecorder log;
+    EXPECT_EQ(texts.GetLocalizedValue("pair", "one"), "{0} and {1}");
+    EXPECT_EQ(texts.GetLocalizedValue("Room {closed", "7"), "Room {closed");
+    ASSERT_EQ(log.lines.size(), 2u) << "each bad format once (the message is no key-shaped miss)";
+    EXPECT_NE(log.lines[0].find("the text of [pair] does not fit its values"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(texts.GetLocalizedValue("pair", "one", "two"), "one and two");
 }
 
 TEST_F(Localization, AMissingOrEscapingLanguageLeavesAnEmptyTable) {

@@ -55,6 +55,11 @@ TEST_F(LogIns, ProfileRepliesAreReadFieldByField) {
     EXPECT_EQ(anonymous.user_id, "");
     EXPECT_FALSE(anonymous.ReadProfile("not json"));
     EXPECT_EQ(anonymous.responseError, Error::ERROR);
+
+    FacebookManager extras(nullptr);
+    ASSERT_TRUE(extras.ReadProfile(R"({"id": "1", "locale": "es_PE", "age_range": {"max": 17}})"));
+    extras.uploadExtraProfileData();
+    EXPECT_EQ(server.extras, (std::vector<std::string>{"1=es_PE", "2=17"})) << "only the extras that are there";
 }
 
 TEST_F(LogIns, WithATestIdentityEveryLogInBecomesThePlayer) {

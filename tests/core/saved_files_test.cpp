@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/data/data_loader.h"
 #include "core/game_utils.h"
 #include "core_test_support.h"
@@ -40,21 +42,36 @@ TEST_F(SavedFiles, TheFirstStartFillsTheDeviceRecordAndLaterStartsKeepIt) {
     EXPECT_EQ(DataLoader::device().startUpCounter, 2);
 }
 
-TEST_F(SavedFiles, AForeignOrFirstTimeDeviceFileIsRefilled) {
+TEST_F(SavedFiles, AForeignOrFirstTimeDeviceFileIsRefilledKeepingItsIdAndACopy) {
     struct {
         std::string_view from, to;
     } damages[] = {{"version=1", "version=2"}, {"firsttime=False\n", ""}, {"firsttime=False", "firsttime= True "}};
     for (auto [from, to] : damages) {
         Restart();
         DataLoader::device().SetNewDeviceID("social-id");
+        DataLoader::device().lang = "fr";
+        DataLoader::device().save();
         Edit("device.dat", from, to);
+        const std::string damaged = Raw("device.dat");
         const auto counter = DataLoader::device().startUpCounter;
 
+        LogRecorder log;
         Restart();
-        EXPECT_EQ(DataLoader::device().ID, Device()) << to;
+        EXPECT_EQ(DataLoader::device().ID, "social-id") << to;
+        EXPECT_EQ(DataLoader::device().lang, "fr") << to;
         EXPECT_EQ(DataLoader::device().startUpCounter, counter + 1) << to;
         EXPECT_NE(Raw("device.dat").find("version=1\n"), std::string::npos);
+        EXPECT_NE(Raw("device.dat").find("firsttime=False\n"), std::string::npos);
+        EXPECT_EQ(Raw("device.dat.damaged"), damaged) << to;
+        EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.find("is damaged") != std::string::npos;
+        })) << to;
     }
+
+    temp.Put("device.dat", "not a saved file\n");
+    Restart();
+    EXPECT_EQ(DataLoader::device().ID, Device()) << "nothing readable: the device's own id";
+    EXPECT_EQ(Raw("device.dat.damaged"), "not a saved file\n");
 }
 
 TEST_F(SavedFiles, ANewInstallationHolds200CoinsAndTheServersValueWins) {
@@ -100,16 +117,26 @@ TEST_F(SavedFiles, AnotherPairOfIntegrityTextsRefusesTheFile) {
     EXPECT_FALSE(DataLoader::player().IsValid());
 }
 
-TEST_F(SavedFiles, APlayerFileIsReadOnlyUpToItsFirstDamagedLine) {
+TEST_F(SavedFiles, ADamagedPlayerLineCostsOnlyItselfAndTheFileIsKeptAside) {
     Restart();
     DataLoader::player().private_code = 77;
     DataLoader::player().save();
     Edit("player.dat", "counter=0\n", "counter=0\ngarbage line\n");
+    const std::string damaged = Raw("player.dat");
 
+    LogRecorder log;
     Restart();
-    EXPECT_EQ(DataLoader::player().coins, 200);
-    EXPECT_EQ(DataLoader::player().private_code, 0) << "lines after the damage are not read";
+    EXPECT_EQ(DataLoader::player().private_code, 77) << "lines after the damage are still read";
     EXPECT_FALSE(DataLoader::player().IsValid());
+    EXPECT_EQ(Raw("player.dat.damaged"), damaged);
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+        return line.find("player.dat is damaged (lines without \"=\": 1)") != std::string::npos;
+    }));
+
+    DataLoader::player().save();
+    Restart();
+    EXPECT_EQ(DataLoader::player().private_code, 77);
+    EXPECT_TRUE(DataLoader::player().IsValid()) << "the next save writes a whole file again";
 }
 
 TEST_F(SavedFiles, NamesFromOutsideCannotForgeLines) {

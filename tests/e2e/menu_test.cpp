@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/scenes/scene_names.h"
 #include "e2e/support/game.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 
@@ -27,12 +30,33 @@ TEST(Menu, OfflineOpensTheSetUpOverTheMenu) {
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
+// However late the start-up reply comes, a new player meets the bare menu: the reply is in before the menu
+// starts, so no "connecting" notice covers it, and a seeded run meets the same screens on every machine.
+TEST(Menu, ALateStartUpReplyIsInBeforeTheMenuStarts) {
+    test_support::LoopbackHttpServer gate([](const test_support::RecordedRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        test_support::ScriptedReply unavailable;
+        unavailable.status = 503;
+        return unavailable;
+    });
+    e2e::Game game({.settings = "endpoint=" + gate.Url("/ludo/gate") + "\n"});
+    ASSERT_EQ(game.ActiveSceneName(), app::SceneNames::MAIN_MENU);
+    EXPECT_EQ(gate.RequestCount(), 1u);
+    EXPECT_EQ(game.DialogShown(), "");
+    EXPECT_TRUE(game.Find("OfflineButton")) << game.DescribeScreen();
+}
+
 // A language without texts shows every key in place of its text: the harness reports it as an error, which
 // every game of these tests is held to.
 TEST(Menu, AKeyShownInPlaceOfItsTextIsAnError) {
     e2e::Game game({.language = "xx"});
     ASSERT_EQ(game.ActiveSceneName(), app::SceneNames::MAIN_MENU);
-    game.Step(30);
+    // The set-up dialog looks its texts up as it opens.
+    const auto offline = game.Find("OfflineButton");
+    ASSERT_TRUE(offline) << game.DescribeScreen();
+    game.Tap(*offline);
+    ASSERT_TRUE(game.StepUntil([&] { return game.DialogShown() == "PopupLocalGame"; }, 120)) << game.DescribeScreen();
+    game.Step(60);
     const std::vector<std::string> errors = game.Errors();
     EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
         return line.find("is shown in place of its text") != std::string::npos;

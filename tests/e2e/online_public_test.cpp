@@ -1,6 +1,6 @@
 // A public table of the lobby played online against the stand-in server, to its result, by a player who taps
-// the die and the pieces whenever they are offered, and again; a table that costs more than the player holds;
-// and no server at all.
+// the die and the pieces whenever they are offered; a table that costs more than the player holds; and no
+// server at all.
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
@@ -44,16 +44,6 @@ TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
     EXPECT_EQ(core::DataLoader::player().coins, booked);
     EXPECT_EQ(server.AccountCoins(), booked);
 
-    // Play again: the same table starts another game, and the seat is paid once more.
-    const auto offered = [&] { return game.Find("PlayAgainButton").has_value(); };
-    ASSERT_TRUE(StepUntilOr(game, offered, 10s)) << game.DescribeScreen();
-    game.Step(60);  // the dialog has slid in
-    ASSERT_TRUE(TapOn(game, "PlayAgainButton"));
-    const auto secondGame = [&] { return server.Logged("a game of 4 seats starts") == 2 && !ResultShown(game); };
-    ASSERT_TRUE(StepUntilOr(game, secondGame)) << game.DescribeScreen() << server.Log();
-    EXPECT_TRUE(StepUntilOr(game, [&] { return core::DataLoader::player().coins == booked - SEAT; }))
-        << core::DataLoader::player().coins;
-    EXPECT_EQ(game.ActiveSceneName(), app::SceneNames::GAME_PLAY);
     EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
 }
 

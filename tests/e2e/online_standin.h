@@ -18,8 +18,10 @@
 #include <regex>
 #include <string>
 
+#include "app/scenes/scene_names.h"
 #include "e2e/support/game.h"
 #include "e2e/support/standin_process.h"
+#include "net/client/app_connection.h"
 
 namespace e2e_online {
 
@@ -104,6 +106,27 @@ inline PlayedGame PlayUntil(e2e::Game& game, const std::function<bool(const Play
 
 inline PlayedGame PlayToResult(e2e::Game& game) {
     return PlayUntil(game, [&](const PlayedGame&) { return ResultShown(game); });
+}
+
+// Types the code on the private-room keypad and taps Play until the game scene comes (the dialog looks the
+// room up a second after the last key and plays only once it knows whether to create or to join).
+inline ::testing::AssertionResult EnterPrivateRoom(e2e::Game& game, std::string_view code) {
+    if (!StepUntilOr(game, [] { return net::AppConnection::isConnected(); }))
+        return ::testing::AssertionFailure() << "never connected\n" << game.DescribeState();
+    if (auto tapped = TapOn(game, "PrivateRoomButton"); !tapped) return tapped;
+    if (!StepUntilOr(game, [&] { return game.Find("Keypad/Key0").has_value(); }))
+        return ::testing::AssertionFailure() << "no keypad\n" << game.DescribeScreen();
+    game.Step(60);  // the dialog has slid in
+    for (const char digit : code)
+        if (auto tapped = TapOn(game, fmt::format("Keypad/Key{0}", digit)); !tapped) return tapped;
+    const bool entered = StepUntilOr(game, [&] {
+        if (game.ActiveSceneName() == app::SceneNames::GAME_PLAY) return true;
+        game.Step(30);
+        if (auto play = game.Find("PopupCreateGame/Stage/Window/Card/PlayButton")) game.Tap(*play);
+        return false;
+    });
+    if (!entered) return ::testing::AssertionFailure() << "never in the room\n" << game.DescribeScreen();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace e2e_online

@@ -1,8 +1,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "board_scene_fixture.h"
+#include "core/prefs/game_configuration.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
@@ -122,6 +125,77 @@ TEST_F(BoardDrawing, TheCityIsLeftOutBehindTheBoardOnlyWhileTheBoardShows) {
             ++all;
         }
     EXPECT_GT(city, all * 9 / 10);
+}
+
+// Every table of the lobby plays in its theme's picture, the themes going round the tables from the city on;
+// a new picture reaches the screen although the city was kept drawn in the still layer.
+TEST_F(BoardDrawing, EachTableShowsItsThemesPicture) {
+    std::string why;
+    if (!Open(540, 960, why)) GTEST_SKIP() << "no GL ES context: " << why;
+    ApplyAndSettle(UnderWay());
+    // The lobby's tables by their buy-ins, and the picture each is played in.
+    const struct {
+        std::uint16_t buyin;
+        const char* picture;
+    } tables[] = {{1, "city_day"},      {4, "theme_island"},  {10, "theme_snow"},
+                  {20, "theme_spring"}, {40, "theme_space"},  {100, "theme_inferno"},
+                  {400, "city_day"},    {18, "theme_island"}, {4000, "theme_snow"}};
+    auto& registry = Registry();
+    ASSERT_EQ(registry.gameplayBackgrounds.size(), gameplay::GamePlayAssetsManager::OFFLINE_TABLE + 1u);
+    EXPECT_NE(registry.gameplayBackgrounds.back().name.find("city_day"), std::string::npos) << "the offline table";
+    auto* fit = loop->scenes().ActiveScene().Find("Backdrop")->GetComponent<gameplay::layout::BackdropFit>();
+
+    // The sky between the pot and the seats' cards, averaged.
+    auto sky = [this] {
+        renderer->Draw(loop->scenes());
+        const auto pixels = renderer->ReadPixels();
+        glm::vec3 sum{0};
+        int count = 0;
+        for (int y = 100; y < 160; y += 4)
+            for (int x = 170; x < 370; x += 4) {
+                const std::size_t i = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+                sum += glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]);
+                ++count;
+            }
+        return sum / static_cast<float>(count);
+    };
+    std::map<std::string, glm::vec3> seen;
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.picture);
+        registry.RefreshTableBackground(table.buyin);
+        Step(2);
+        const int index = core::GameConfiguration::GetTableIndexFromBuyin(table.buyin);
+        ASSERT_GE(index, 0);
+        EXPECT_NE(registry.gameplayBackgrounds[static_cast<std::size_t>(index)].name.find(table.picture),
+                  std::string::npos);
+        EXPECT_TRUE(fit->HasHole()) << "the board still hides the picture's middle";
+        const glm::vec3 shown = sky();
+        if (auto before = seen.find(table.picture); before != seen.end())
+            EXPECT_LT(glm::length(shown - before->second), 3.0f) << "the same picture again";
+        else
+            for (const auto& [other, colour] : seen)
+                EXPECT_GT(glm::length(shown - colour), 12.0f) << "looks like " << other;
+        seen.emplace(table.picture, shown);
+        if (const char* dir = std::getenv("LUDO_SAVE_FRAMES"))
+            renderer->SavePng(std::string(dir) + "/table_" + std::to_string(index) + ".png");
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+// In the evening the city's tables and the offline game are played in the night city; the themes stay as they
+// are all day.
+using TablePictures = GameSceneTest;
+TEST_F(TablePictures, TheCityTurnsToNightInTheEveningAndTheThemesDoNot) {
+    engine::ManualClock lateEvening{engine::Clock::CalendarTime(std::chrono::seconds(1704150000))};  // 23:00
+    engine::ScopedClock useLateEvening{lateEvening};
+    Build();
+    const auto& pictures = Registry().gameplayBackgrounds;
+    ASSERT_EQ(pictures.size(), gameplay::GamePlayAssetsManager::OFFLINE_TABLE + 1u);
+    const std::pair<std::size_t, const char*> expected[] = {
+        {0, "city_night"}, {1, "theme_island"}, {5, "theme_inferno"}, {6, "city_night"}, {10, "city_night"}};
+    for (const auto& [table, picture] : expected)
+        EXPECT_NE(pictures[table].name.find(picture), std::string::npos)
+            << "table " << table << ": " << pictures[table].name;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/loop.h"
 #include "engine/text/font_face.h"
 #include "gameplay/board/board.h"
+#include "gameplay/controls/badge_letter.h"
 #include "gameplay/layout/game_scene_layout.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "ui/theme/theme.h"
@@ -78,6 +79,15 @@ protected:
         state.RoomStatus = LudoBot::Ludo::GameState::RoomStatusCode::FRESH_TURN_DECISION;
         state.Counter = 1;
         return state;
+    }
+
+    // The first piece button of the local seat that has risen in and takes a choice, or -1.
+    [[nodiscard]] int FirstSelectable() const {
+        for (int i = 0; i < 4; ++i)
+            if (const gameplay::BadgeLetter* badge = Registry().letterBadges[static_cast<std::size_t>(i)].get();
+                badge && badge->IsSelectable())
+                return i;
+        return -1;
     }
 
     // Steps until the board is idle and no piece flashes (or a generous number of frames has passed).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/input/input.h"
 #include "gameplay/controls/badge_letter.h"
 #include "gameplay/controls/ludo_letter_bubble.h"
+#include "gameplay/dialogs/popup_use_power_up_panel.h"
 #include "gameplay/harness/bot_harnesses.h"
 #include "gameplay/harness/layout/harness_layout.h"
 #include "gameplay/harness/state_tester.h"
@@ -33,6 +35,7 @@ protected:
         gameplay::BadgeLetter::onlyOneBadgeCounter = 0;
         logged = engine::Log::Listeners().Connect([this](const engine::LogLine& line) {
             if (line.level == engine::LogLevel::Error) errors.emplace_back(line.text);
+            if (line.source == "StateTester") testerLines.emplace_back(line.text);
         });
     }
 
@@ -64,16 +67,10 @@ protected:
         loop->input().InjectKeyUp(key);
         Step();
     }
-    [[nodiscard]] int FirstSelectable() const {
-        for (int i = 0; i < 4; ++i)
-            if (const gameplay::BadgeLetter* badge = Registry().letterBadges[static_cast<std::size_t>(i)].get();
-                badge && badge->IsSelectable())
-                return i;
-        return -1;
-    }
 
     engine::Connection logged;
     std::vector<std::string> errors;
+    std::vector<std::string> testerLines;
 };
 
 TEST(StateTesterCheck, AStateThatPacksBackEqualPassesAndOneThatCannotIsReported) {
@@ -135,6 +132,65 @@ TEST_F(HarnessScene, BothPersonsPlayTheRulesOnTheBoardThroughTheTurnControls) {
     EXPECT_TRUE(moved[1]) << "green moved a piece by its letter";
     EXPECT_TRUE(moved[3]) << "blue moved a piece by its letter";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A power-up chosen in the turn controls (here as the power-up panel leaves it: the power-up and then the
+// piece) is played by the room for the acting person.
+TEST_F(HarnessScene, APowerUpChosenInTheTurnControlsIsPlayedByTheRoom) {
+    BuildHarness(HarnessKind::State);
+    ASSERT_NE(ui::Popups::Get<gameplay::PopupUsePowerUpPanelUI>(), nullptr) << "the panel is on the harness's queue";
+    auto& tester = Harness<gameplay::StateTester>();
+    auto& controls = Registry().uiControl;
+    const auto& live = tester.ludoLogic.GameState();
+    const auto offered = [&] {
+        const ui::DieView* die = TheBoard().dice[1].get();
+        return live.ActingPlayer == 1 && live.RoomStatus == Status::FRESH_TURN_DECISION && controls.IsLocalTurn() &&
+               die && die->IsShowingTurnVisible() && !controls.decisionSent;
+    };
+    for (int frame = 0; frame < 3000 && !offered(); ++frame) Step();
+    ASSERT_EQ(live.ActingPlayer, 1);
+    ASSERT_EQ(live.Position(1, 3), LudoBot::Ludo::Domain::JAIL_POSITION);
+
+    controls.powerupDecision = LudoLogicCodes::PlayerDecision::POWERUP_VIP;
+    gameplay::LudoLetterBubble::selected = LudoLogicCodes::PieceDecision::MOVE_PIECE_D;
+    const std::uint16_t before = live.Counter;
+    for (int frame = 0; frame < 300 && live.Counter == before; ++frame) Step();
+    EXPECT_EQ(live.Position(1, 3), 0) << "the jailed piece stands on its start";
+    int player = -1;
+    const auto played = LudoLogic::DeserializeAction(live.ActionReason, player);
+    const auto* powerUp = dynamic_cast<const LudoBot::Ludo::PowerUpAction*>(played.get());
+    ASSERT_NE(powerUp, nullptr);
+    EXPECT_EQ(powerUp->PowerUp(), LudoBot::Ludo::Domain::PowerUp::VipOption);
+    EXPECT_EQ(player, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// F1 to F5 buy AllOnBoard to Kamikaze for seat 3 while it is owed purchases, and say when the room refuses.
+TEST_F(HarnessScene, ThePurchaseKeysBuyForSeatThree) {
+    BuildHarness(HarnessKind::State);
+    auto& tester = Harness<gameplay::StateTester>();
+    LudoBot::Ludo::GameState owed = gameplay::StateTester::PreparedState();
+    owed.AllowBuyPowerUp[3] = 2;
+    for (int slot = 3; slot < 7; ++slot)
+        owed.Slot(3, slot) = static_cast<int>(LudoBot::Ludo::Domain::PowerUp::SkipMove);
+    tester.initialState = owed;  // one free slot left
+    const auto& live = tester.ludoLogic.GameState();
+    for (int frame = 0; frame < 300 && live.Counter == 0; ++frame) Step();
+    ASSERT_EQ(live.AllowBuyPowerUp[3], 2);
+
+    Press(engine::Key::F1);
+    Press(engine::Key::F2);
+    EXPECT_EQ(live.Slot(3, 7), static_cast<int>(LudoBot::Ludo::Domain::PowerUp::AllOnBoard));
+    EXPECT_EQ(live.AllowBuyPowerUp[3], 1);
+    const auto said = [&](const std::string& line) {
+        return std::find(testerLines.begin(), testerLines.end(), line) != testerLines.end();
+    };
+    EXPECT_TRUE(said("Human bought powerup AllOnBoard."));
+    EXPECT_TRUE(said("Cannot buy powerup Fireball."));
+    for (int frame = 0; frame < 70; ++frame) Step();
+    EXPECT_TRUE(
+        said("Human you can buy one of these powerups: F1-AllOnBoard F2-Fireball F3-DieNumber F4-Teleport "
+             "F5-Kamikaze"));
 }
 
 // A key press plays: the chooser one game to its winner, which the board then shows; the match of the two bots

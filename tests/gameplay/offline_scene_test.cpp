@@ -168,14 +168,6 @@ protected:
         const ui::DieView* die = TheBoard().dice[0].get();
         return die && die->IsShowingTurnVisible() && !Controls().decisionSent;
     }
-    // The first piece button that has risen in and takes a choice, or -1.
-    [[nodiscard]] int FirstSelectable() const {
-        for (int i = 0; i < 4; ++i)
-            if (const gameplay::BadgeLetter* badge = Registry().letterBadges[static_cast<std::size_t>(i)].get();
-                badge && badge->IsSelectable())
-                return i;
-        return -1;
-    }
     // A power-up icon on its way to an avatar.
     [[nodiscard]] bool IconInFlight() const {
         for (const engine::Node* child : Registry().canvas_ui->Children())

@@ -23,7 +23,20 @@ using gameplay::PopupChat;
 using net::RequestFactory;
 using table_talk_test::TableTalkTest;
 
-using TableTalk = TableTalkTest;
+class TableTalk : public TableTalkTest {
+protected:
+    // An emote over the piece's cell, a little under a hundred units up.
+    void ExpectOverPiece(const gameplay::Emote& emote, const gameplay::KavrexCharacter& piece) {
+        ASSERT_NE(piece.currentCell, nullptr);
+        const glm::vec2 cell = core::SceneLookup::WorldToScreenUI(
+            piece.currentCell->transform->transform().WorldPosition(), *Registry().mainCamera,
+            *Registry().canvas_ui->GetComponent<engine::Canvas>());
+        const glm::vec2 at = engine::RectTransform::Of(emote.node()).anchoredPosition();
+        EXPECT_NEAR(at.x, cell.x, gameplay::CurrentTurnUIControl::EMOTE_JITTER + 0.01f);
+        EXPECT_NEAR(at.y, cell.y + gameplay::CurrentTurnUIControl::EMOTE_RISE,
+                    gameplay::CurrentTurnUIControl::EMOTE_JITTER + 0.01f);
+    }
+};
 
 TEST_F(TableTalk, TheChatShowsTheLastTenMessagesColouredBySeatWithTheirNames) {
     Join();
@@ -170,14 +183,7 @@ TEST_F(TableTalk, AnEmoteFromTheTablePlaysItsFramesOverTheSendersPieceWithItsSou
         return clip.starts_with("ui-emotes-05_sunglasses-");
     })) << "the emote's own sound";
 
-    // Over the piece's cell, a little under a hundred units up.
-    const glm::vec2 cell = core::SceneLookup::WorldToScreenUI(piece.currentCell->transform->transform().WorldPosition(),
-                                                              *Registry().mainCamera,
-                                                              *Registry().canvas_ui->GetComponent<engine::Canvas>());
-    const glm::vec2 at = engine::RectTransform::Of(emote->node()).anchoredPosition();
-    EXPECT_NEAR(at.x, cell.x, gameplay::CurrentTurnUIControl::EMOTE_JITTER + 0.01f);
-    EXPECT_NEAR(at.y, cell.y + gameplay::CurrentTurnUIControl::EMOTE_RISE,
-                gameplay::CurrentTurnUIControl::EMOTE_JITTER + 0.01f);
+    ExpectOverPiece(*emote, piece);
 
     // Its cartoon runs through emote 5's drawings and ends on the last; then the emote goes.
     const engine::Image* cartoon = emote->node().Child(1)->GetComponent<engine::Image>();
@@ -196,26 +202,53 @@ TEST_F(TableTalk, AnEmoteFromTheTablePlaysItsFramesOverTheSendersPieceWithItsSou
     EXPECT_FALSE(alive) << "gone once it has had its time";
 }
 
+// Tapped as a finger would (the buttons' touch lock and press animation decide when a tap counts), and the
+// server relaying the emote back to its sender: it shows over the player's own piece.
 TEST_F(TableTalk, TheBubbleOverAPieceOpensThePanelThatSendsTheEmoteForIt) {
+    // The touch lock is shared by all buttons for the whole run: an earlier test's clock must not hold it.
+    ui::UIOptionButton::ResetTouch();
     Join();
     Registry().uiControl.showChatBubbles(true);
     Frames(3);
+    const auto tap = [&](engine::Node& target) {
+        ASSERT_TRUE(FramesUntil([] { return !ui::UIOptionButton::TouchInUse(); }));
+        const glm::vec2 at = engine::RectTransform::Of(target).WorldBounds().center();
+        loop->input().InjectTouchDown(0, at);
+        Step();
+        loop->input().InjectTouchUp(0, at);
+        Step();
+    };
     gameplay::LudoChatBubble& bubble = *Registry().chatBubbles[2];
     ASSERT_TRUE(bubble.button->node().activeSelf()) << "shown over the local piece in jail";
-    bubble.SelectOption();
+    tap(bubble.button->node());
     gameplay::EmotesPanel& panel = *Registry().emotes;
-    EXPECT_TRUE(panel.state());
+    ASSERT_TRUE(FramesUntil([&] { return panel.state(); })) << "the bubble's tap never opened the panel";
     EXPECT_EQ(panel.piece, 2);
     Frames(20);
-    EXPECT_TRUE(panel.window->activeSelf());
+    ASSERT_TRUE(panel.window->activeSelf());
 
-    panel.broadcastEmote(7);
-    Frames(20);
-    EXPECT_FALSE(panel.state());
-    EXPECT_FALSE(panel.window->activeSelf()) << "closed once sent";
-    const auto sent = Received(RequestFactory::EMOTION_ICON, 1);
+    engine::Node* emote7 = panel.window->Find("Emote7");
+    ASSERT_NE(emote7, nullptr);
+    tap(*emote7);
+    // The click counts once the press animation has played.
+    ASSERT_TRUE(FramesUntil([&] { return !peer.received(RequestFactory::EMOTION_ICON).empty(); }, 60))
+        << "the tap on the emote sent nothing";
+    const auto sent = peer.received(RequestFactory::EMOTION_ICON);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].payload, (net::Bytes{7, 2}));
+    ASSERT_TRUE(FramesUntil([&] { return !panel.window->activeSelf(); }, 60)) << "still on screen once sent";
+    EXPECT_FALSE(panel.state());
+
+    // The table shows it to everyone, the sender too: over the player's piece 2.
+    peer.send(
+        net::PackageFormatter::make(RequestFactory::EMOTION_ICON, std::uint8_t{0}, std::uint8_t{7}, std::uint8_t{2}));
+    gameplay::Emote* shown = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        shown = Registry().canvas_ui->GetComponentInChildren<gameplay::Emote>();
+        return shown != nullptr;
+    })) << "the player's own emote never showed";
+    EXPECT_EQ(shown->animationState, 8);
+    ExpectOverPiece(*shown, Piece(0, 2));
 }
 
 // Voice from Karim's seat, relayed by the server, lights the icon on Karim's card alone: never on the cards of

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/data_loader.h"
@@ -204,6 +206,26 @@ TEST_F(ClientHandlers, AHandlerThatLeavesStillReceivesTheRestOfItsFrame) {
     client.processCallback();
     EXPECT_EQ(leaving.calls, 2);
     client.removeListener(&other);
+}
+
+TEST_F(ClientHandlers, AHandlerThatFailsEndsTheFrameAndTheRestArriveNextFrame) {
+    Listener game("game", {RequestFactory::SET_TURN});
+    bool failed = false;
+    game.setFunc(RequestFactory::SET_TURN, [&](const net::PackagePtr& p) {
+        if (!std::exchange(failed, true)) throw std::out_of_range("no such seat");
+        game.records.push_back(p);
+    });
+    client.addListener(&game);
+    Feed({PackageFormatter::make(RequestFactory::SET_TURN, std::uint8_t{9}),
+          PackageFormatter::make(RequestFactory::SET_TURN, std::uint8_t{2})});
+    const auto lines = CaptureLogDuring([&] { client.processCallback(); });
+    EXPECT_TRUE(game.records.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no such seat") != std::string::npos; }));
+    client.processCallback();
+    ASSERT_EQ(game.records.size(), 1U);
+    EXPECT_EQ(std::static_pointer_cast<net::KelmSetTurnDTO>(game.records[0])->turn, 2);
+    client.removeListener(&game);
 }
 
 TEST_F(ClientHandlers, TheIdentificationChallengeTimeIsWrittenAsCalendarDigits) {

@@ -3,6 +3,7 @@
 
 #include <asio.hpp>
 
+#include "core/login/platform_manager.h"
 #include "core/startup/app_systems.h"
 #include "engine/platform/device_info.h"
 #include "http_fixture.h"
@@ -76,6 +77,25 @@ TEST_F(HttpStartup, TheFormHasItsFieldsInOrderAndIsSigned) {
     // The push token is a secret too: the log shows only its mask.
     EXPECT_TRUE(Logged(net::MaskSecret("push-token-1234")));
     EXPECT_FALSE(Logged("push-token-1234"));
+}
+
+// Without a game-services platform the form says so; with one, it names the platform's kind.
+TEST_F(HttpStartup, TheFormNamesTheGameServicesPlatform) {
+    ReplyText("e=", false);
+    core::AppSystems::ResetForTests();
+    SendStartup();
+    EXPECT_EQ(Field(FormFields(server.Requests().back().body), "plat"), "UNKNOWN");
+
+    core::PlatformManager* platform = core::AppSystems::instance().platform();
+    ASSERT_NE(platform, nullptr);
+    const std::pair<core::PlatformType, const char*> kinds[] = {{core::PlatformType::ANDROID, "ANDROID"},
+                                                                {core::PlatformType::IOS, "IOS"}};
+    for (const auto& [kind, name] : kinds) {
+        platform->type = kind;
+        SendStartup();
+        EXPECT_EQ(Field(FormFields(server.Requests().back().body), "plat"), name);
+    }
+    core::AppSystems::ResetForTests();
 }
 
 TEST_F(HttpStartup, AGenuineReplyIsAppliedAndMakesTheLoginToken) {

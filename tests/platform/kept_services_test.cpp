@@ -86,11 +86,15 @@ TEST_F(KeptServices, ThePushTokenIsLocalAndKept) {
     EXPECT_EQ(restarted.Token(), first);
 }
 
-TEST_F(KeptServices, ADamagedNotificationFileReadsAsEmpty) {
+TEST_F(KeptServices, ADamagedNotificationFileReadsAsEmptyAndIsKeptAside) {
+    const std::string keptName = std::string(platform::KeptNotifications::FILE_NAME) + ".damaged";
     for (std::string_view damaged : {"not json", "[1, 2]", R"({"scheduled": 7, "delivered": [3]})"}) {
         temp.Put(platform::KeptNotifications::FILE_NAME, damaged);
         platform::KeptNotifications service{engine::DataFolder(temp.path())};
         EXPECT_EQ(service.DeliveredCount(), 0u) << damaged;
+        if (!damaged.starts_with("{")) {
+            EXPECT_EQ(temp.Get(keptName), damaged) << "the unreadable file is kept";
+        }
         service.Schedule(Reminder("fresh", 1), {});
         clock.Advance(1s);
         EXPECT_EQ(DeliveredIds(service), (std::vector<std::string>{"fresh:fresh"})) << damaged;

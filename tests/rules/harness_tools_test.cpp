@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/bots/move_ai.h"
 #include "rules/game_state.h"
 #include "rules/tools/ai_test.h"
 #include "rules/tools/ai_test2.h"
@@ -144,6 +145,29 @@ TEST(ChooserSelfPlay, ShiftPutsTheActingSeatFirst) {
     EXPECT_EQ(shifted[0], 8);
     EXPECT_EQ(shifted[8], 0);
     EXPECT_EQ(AITest::unshiftPieces(shifted, 2), shifted);
+}
+
+TEST(ChooserSelfPlay, AJailedPieceLeavesOnlyWithASix) {
+    // The chooser answers piece 0 when every value is past its ceiling, movable or not.
+    AITest::Positions pieces{};
+    pieces.fill(Domain::JAIL_POSITION);
+    EXPECT_FALSE(AITest::MoveChosenPiece(pieces, 1, 0, 3));
+    EXPECT_EQ(pieces[4], Domain::JAIL_POSITION);
+    AITest::MoveChosenPiece(pieces, 1, 0, 6);
+    EXPECT_EQ(pieces[4], 0);
+}
+
+TEST(BotMatch, TheMoveBotSeesNoQuestionMarks) {
+    // A six onto cells 9 to 14 would earn the near-question-mark bonus for any slot that is not empty.
+    AITest2 test(3);
+    GameState bare = test.gameState;
+    bare.QuestionMarks.fill(Domain::NOT_IN_PLAY);
+    const Piece mover(Domain::Player::Yellow, 0, 4, 0);
+    for (auto* state : {&test.gameState, &bare}) {
+        state->ActingPlayer = 0;
+        state->Position(0, 0) = 4;
+    }
+    EXPECT_EQ(MoveAI::ProcessMove(test.gameState, mover, 6).bonusScore, MoveAI::ProcessMove(bare, mover, 6).bonusScore);
 }
 
 // One key press of the match: a hundred games, each to its winner, with the running wins in every line, and

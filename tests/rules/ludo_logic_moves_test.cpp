@@ -239,3 +239,43 @@ TEST(QuestionMarks, ResetDropsAPendingExtraRoll) {
     table.logic.BuyPowerUp(0, static_cast<int>(Domain::PowerUp::Experience));
     EXPECT_EQ(table.Acting(), 1);
 }
+
+TEST(Moves, ARecordedMoveTheBoardCannotTakePassesTheTurn) {
+    // A replayed seat whose recorded move does not fit the board: the piece stays and the turn goes on.
+    const MoveAction overshoot(Piece(Domain::Player::Yellow, 0, 46, 0), 6);
+    const MoveAction moveFromJail(Piece(Domain::Player::Yellow, 1, 20, 0), 6);
+    const OutOfJailAction leaveFromTheRing(Piece(Domain::Player::Yellow, 0, JAIL, 0));
+    struct {
+        const char* story;
+        std::array<int, 4> pieces;
+        const ILudoAction* recorded;
+    } cases[] = {
+        {"past home", {46, JAIL, JAIL, JAIL}, &overshoot},
+        {"a jailed piece walked as if on the ring", {10, JAIL, JAIL, JAIL}, &moveFromJail},
+        {"a ring piece sent back to its start", {10, JAIL, JAIL, JAIL}, &leaveFromTheRing},
+    };
+    for (const auto& c : cases) {
+        Table table;
+        auto config = table.logic.GetConfiguration();
+        config.DebugPlayFromRecordedState = true;
+        table.logic.SetConfig(config);
+        std::uint32_t code = 0;
+        ASSERT_TRUE(LudoLogic::SerializeAction(c.recorded, 0, code));
+        std::vector<std::uint32_t> decisions{0, code};  // the roll, then the move
+        table.logic.DebugGetNextDecision = [&decisions] {
+            const auto next = decisions.front();
+            decisions.erase(decisions.begin());
+            return next;
+        };
+        table.Place(0, c.pieces);
+        table.TurnOf(0);
+        table.Roll(6);
+        table.Tick();
+        EXPECT_EQ(table.Pieces(0), c.pieces) << c.story;
+        EXPECT_EQ(table.State().ActionReason, 0u) << c.story;
+        EXPECT_EQ(table.Now(), Status::ROLL_AGAIN) << c.story << ": a six still rolls again";
+        EXPECT_TRUE(std::any_of(table.log.begin(), table.log.end(), [](const std::string& line) {
+            return line.starts_with("ERROR: illegal move action");
+        })) << c.story;
+    }
+}

@@ -2,7 +2,8 @@
 // public switch that takes one change per 0.4 s, the follower list with its rows and their unfollow, and the
 // die shop, which opens on the equipped design, prices the middle die at once, buys with enough coins,
 // names the missing coins otherwise and equips an owned design; linking to the social network; another
-// player's public profile with its follow and like buttons.
+// player's public profile with its follow and like buttons, opened from a row of the list too, and the plainer
+// profile without them.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "menu_fixture.h"
 #include "net/support/scripted_peer.h"
 #include "platform/desktop_logins.h"
+#include "ui/dialogs/popup_followers.h"
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
@@ -36,8 +38,10 @@ class ProfileTab : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        core::DataLoader::player().p_id = std::string(OWN_ID);
+        // The game services' account id, which is not the player's id on the server.
+        core::DataLoader::player().p_id = "G-services-7";
         StartMenu();
+        app->httpManager->uid = std::string(OWN_ID);
         core::User::Data::Server = "127.0.0.1";
         core::User::Data::Port = peer.port();
         app->httpManager->startupToken = "0123456789abcdef0123456789abcdef";
@@ -187,6 +191,29 @@ TEST_F(ProfileTab, TheListHoldsFollowedPlayersFirstAndARowUnfollowsAfterTheQuest
     EXPECT_TRUE(peer.received(RequestFactory::REMOVE_FOLLOWER_PLAYER).empty());
     EXPECT_TRUE(panel->Rows().empty()) << "emptied until the lists come again";
     EXPECT_TRUE(app->OnFollowersListReceived);
+}
+
+TEST_F(ProfileTab, ARowsInfoButtonOpensThatPlayersPublicProfile) {
+    panel->PopulateData(Profile(1, 1));
+    panel->FollowersClick();
+    net::RequestFollowPlayerLists request;
+    auto lists = std::make_shared<net::KelmFollowListsDTO>(request);
+    lists->following = {Entry("Sfollowed1", true)};
+    lists->followers = {Entry("Sfan1", false)};
+    app->OnFollowersListReceived(lists);
+    Seconds(1);
+    const std::vector<ui::PlayerSlotRow*> rows = panel->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const std::size_t asked = Received(RequestFactory::GET_PLAYER_INFO).size();  // the tab's own request
+
+    engine::Node* info = rows[1]->node().Find("Info");
+    ASSERT_NE(info, nullptr);
+    info->GetComponent<ui::UIOptionButton>()->onClick.Raise();
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupProfile>());
+    const auto requests = Received(RequestFactory::GET_PLAYER_INFO, asked + 1);
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_EQ(requests.back().text(), "Sfan1");
 }
 
 TEST_F(ProfileTab, ThePublicSwitchTakesOneChangeInFourTenthsOfASecond) {
@@ -386,6 +413,46 @@ TEST_F(ProfileTab, APublicProfileOffersFollowAndLikeOnlyForSomeoneElseAndAPrivat
         Seconds(1);
         EXPECT_FALSE(queue->isThereAnyPopupShown());
     }
+}
+
+TEST_F(ProfileTab, ThePlainProfileOffersNoButtonsAndKeepsItsLastTextsUntilTheNextAnswer) {
+    std::size_t asked = Received(RequestFactory::GET_PLAYER_INFO).size();  // the tab's own request
+    const auto answer = [&](const std::string& id, bool isPublic) {
+        const auto requests = Received(RequestFactory::GET_PLAYER_INFO, ++asked);
+        ASSERT_EQ(requests.size(), asked);
+        EXPECT_EQ(requests.back().text(), id);
+        net::KelmPublicPlayerProfileDTO profile = Profile(3, 2);
+        profile.id = id;
+        profile.active = isPublic;
+        ASSERT_TRUE(app->OnPublicPlayerInfoReceived) << "the dialog waits for the answer";
+        app->OnPublicPlayerInfoReceived(std::make_shared<net::KelmPublicPlayerProfileDTO>(profile));
+        EXPECT_FALSE(app->OnPublicPlayerInfoReceived) << "one answer per request";
+        Seconds(1);
+    };
+
+    ui::PopupFollowers::show("acc-7");
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupFollowers>());
+    auto& popup = *ui::Popups::Get<ui::PopupFollowers>();
+    EXPECT_EQ(popup.node().Find("FollowButton"), nullptr);
+    EXPECT_EQ(popup.node().Find("LikeButton"), nullptr);
+    EXPECT_EQ(popup.statistics.xp->text(), "- - -") << "nothing answered yet";
+    answer("acc-7", true);
+    EXPECT_EQ(popup.statistics.xp->text(), "12,345");
+    EXPECT_EQ(popup.statistics.games_played->text(), "8 / 10");
+    EXPECT_EQ(popup.statistics.followers->text(), "2 / 3");
+    popup.dismiss();
+    Seconds(1);
+    EXPECT_FALSE(queue->isThereAnyPopupShown()) << "a public profile closes without a notice";
+
+    // Shown again, it keeps the last texts while it waits; a private answer closes it and says so.
+    ui::PopupFollowers::show("acc-8");
+    Seconds(1);
+    EXPECT_EQ(popup.statistics.xp->text(), "12,345");
+    answer("acc-8", false);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+    EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->contentField->text(),
+              Localized("dialog_player_not_public_profile"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The leaderboard, achievements and shop pages against a scripted game server: the boards asked for and kept a
 // minute, the own row scrolled into view; prizes shown by the player's two masks and collected with one tap;
-// the bonus countdown and the free-coins button; the streak of watched videos; the coins shop dialog.
+// the bonus countdown and the free-coins button; the streak of watched videos; the coins shop dialog and the
+// plain leaderboard dialog; a row that opens its player's public profile.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/data/data_loader.h"
@@ -12,6 +14,8 @@
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
 #include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/popup_leaderboard.h"
+#include "ui/dialogs/popup_profile.h"
 #include "ui/dialogs/popup_shop.h"
 #include "ui/dialogs/popup_simple_status.h"
 #include "ui/menu/layout/menu_tabs_layout.h"
@@ -134,6 +138,57 @@ TEST_F(MenuTabs, TheTopBoardShowsItsPlacesWithTheOwnRowInView) {
     EXPECT_FALSE(app->OnLeaderboardReceived) << "the slot holds only an outstanding request";
     Seconds(1);
     EXPECT_FALSE(queue->IsPopupTypeShown<ui::PopupSimpleStatus>());
+}
+
+TEST_F(MenuTabs, TappingARowOpensThatPlayersPublicProfile) {
+    Connect();
+    Open("PageLeaders", true);
+    SendBoard(0, 5, -1);
+    ASSERT_TRUE(FramesUntil([&] { return leaders->rowCount() == 5; }));
+    Seconds(1);  // the status slides away
+    ASSERT_FALSE(queue->isThereAnyPopupShown());
+
+    const glm::vec2 at = engine::RectTransform::Of(Row(1)).WorldBounds().center();
+    loop.input().InjectTouchDown(0, at);
+    Seconds(1.0 / 60);
+    loop.input().InjectTouchUp(0, at);
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupProfile>());
+    const auto asked = Received(RequestFactory::GET_PLAYER_INFO, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text(), "acc-1");
+}
+
+TEST_F(MenuTabs, ThePlainLeaderboardAsksForTheTopPlayersAndClosesAtOnceWithoutAConnection) {
+    int closed = 0;
+    ui::PopupLeaderboard::show([&] { ++closed; });
+    Seconds(2.0 / 60);
+    EXPECT_FALSE(queue->isThereAnyPopupShown()) << "no connection: closed at its first frame";
+    EXPECT_EQ(closed, 1);
+
+    Connect();
+    ui::PopupLeaderboard::show([&] { ++closed; });
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupLeaderboard>());
+    const auto asked = Received(RequestFactory::LEADERBOARD, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].payload, net::Bytes{net::KelmLeaderboardDTO::LEADERBOARD_TYPE_TOP_PLAYERS_WEEKEND_TOURNAMENT});
+    SendBoard(40, 3, -1);
+    ASSERT_TRUE(FramesUntil([&] { return !app->OnLeaderboardReceived; })) << "the answer empties the slot";
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Leaderboard Received. position:40, total rows:1000(3)"),
+              log.lines.end());
+    EXPECT_TRUE(queue->IsPopupTypeShown<ui::PopupLeaderboard>()) << "the answer changes nothing on screen";
+    ui::Popups::Get<ui::PopupLeaderboard>()->dismiss();
+    Seconds(1);
+    EXPECT_EQ(closed, 2);
+
+    // Closed before its answer: the slot is emptied, so the late board goes nowhere.
+    ui::PopupLeaderboard::show();
+    Seconds(1);
+    ASSERT_EQ(Received(RequestFactory::LEADERBOARD, 2).size(), 2u);
+    ASSERT_TRUE(app->OnLeaderboardReceived);
+    CloseShown();
+    EXPECT_FALSE(app->OnLeaderboardReceived);
 }
 
 TEST_F(MenuTabs, BoardsAreKeptForAMinuteAndALateAnswerIsIgnored) {

@@ -11,6 +11,7 @@
 #include "support/city_backdrop.h"
 #include "support/hidden_window.h"
 #include "ui/dialogs/popup_ad_rewarded.h"
+#include "ui/dialogs/popup_followers.h"
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
@@ -99,6 +100,7 @@ TEST_F(PopupDrawing, EachDialogSettlesOnItsCardOverADimmedScene) {
         {"ad_rewarded", [] { ui::PopupAdRewarded::show(250); }},
         {"shop", [] { ui::PopupShop::show(); }},
         {"profile", [] { ui::PopupProfile::show("acc-7"); }},
+        {"followers", [] { ui::PopupFollowers::show("acc-7"); }},
     };
     struct {
         int width, height;

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/startup/app_systems.h"
 #include "core/utils/scene_lookup.h"
+#include "core/utils/text_time_web.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
@@ -79,6 +80,16 @@ void AdsManager::OnFinished() {
 }
 
 void AdsManager::SetUserID(const std::string& uid) { engine::Log::Info(LOG_SOURCE, "video user {0}", uid); }
+
+void AdsManager::showEditGDPRPopup() {
+    if (std::optional<std::string> page = Settings::Current().Find(SettingKeys::PRIVACY_PAGE_URL);
+        page && !page->empty()) {
+        TextTimeWeb::OpenURL(*page);
+        return;
+    }
+    engine::Log::Warning(LOG_SOURCE, "no privacy page to open: the setting {0} names none",
+                         SettingKeys::PRIVACY_PAGE_URL);
+}
 
 void AdsManager::PrintStatus(const std::string& text) { engine::Log::Info(LOG_SOURCE, "{0}", text); }
 

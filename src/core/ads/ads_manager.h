@@ -30,6 +30,8 @@ public:
     void RequestRewardedVideo() {}
     void preloadVideoAd() {}
     void showConsentGDPRPopup() {}
+    // Opens the privacy page of the settings; without one it only logs.
+    void showEditGDPRPopup();
 
 protected:
     void Awake() override;

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/app_storage.h"
 #include "core/data/saved_lines.h"
 #include "core/utils/key_value_codec.h"
@@ -84,20 +86,31 @@ bool DeviceData::loadProperty(std::string_view line) {
 void DeviceData::populate() {
     const engine::DeviceInfo& device = AppStorage::Device();
     version = VERSION;
-    ID = device.UniqueIdentifier();
+    // The id, its predecessor, the push token and the language that a damaged or foreign file still held
+    // are kept: the id may be a social one that the server keys the player's account by.
+    if (ID.empty()) ID = device.UniqueIdentifier();
     type = device.Type();
     model = device.Model();
-    push_token.clear();
     screenWidth = device.ScreenWidth();
     screenHeight = device.ScreenHeight();
-    lang = Hooks().deviceLanguageCode ? Hooks().deviceLanguageCode() : SystemLanguageCode();
+    if (lang.empty()) lang = Hooks().deviceLanguageCode ? Hooks().deviceLanguageCode() : SystemLanguageCode();
 }
 
 void DeviceData::load() {
-    auto lines = TextFiles::LoadTextFile(DataFilePath(deviceFileName));
+    const std::string path = DataFilePath(deviceFileName);
+    auto lines = LoadSavedFile(path);
     bool anyRead = false;
     if (lines) {
         for (const auto& line : *lines) anyRead = loadProperty(line) || anyRead;
+    }
+    if (lines) {
+        if (!anyRead) {
+            KeepDamagedFile(path, "no line could be read");
+        } else if (version != VERSION) {
+            KeepDamagedFile(path, fmt::format("version {0}", version));
+        } else if (firstTime) {
+            KeepDamagedFile(path, "it is not marked as written");
+        }
     }
     if (!lines || !anyRead || version != VERSION || firstTime) populate();
     if (lang.empty()) lang = Hooks().deviceLanguageCode ? Hooks().deviceLanguageCode() : SystemLanguageCode();

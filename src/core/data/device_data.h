@@ -1,7 +1,8 @@
 #pragma once
 // The device's saved record, "device.dat": the device id used with the servers, the settings switches,
 // counters and the last avatar's size and hash. A missing, damaged or foreign file (no readable line, another
-// version, a first start) is filled afresh from the device; every start counts itself and saves.
+// version, a first start) takes the device's facts afresh, keeping the id and language it still held, and a
+// damaged one is first copied aside; every start counts itself and saves.
 
 #include <cstdint>
 #include <functional>

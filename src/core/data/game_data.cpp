@@ -1,10 +1,13 @@
 #include "core/data/game_data.h"
 
+#include <fmt/format.h>
+
 #include "core/data/saved_lines.h"
 #include "core/utils/hashing.h"
 #include "core/utils/key_value_codec.h"
 #include "core/utils/text_files.h"
 #include "core/utils/text_parsing.h"
+#include "engine/core/log.h"
 
 namespace core {
 
@@ -17,17 +20,25 @@ constexpr std::string_view STATE_KEY = "state";
 
 void GameData::load() {
     valid = false;
-    auto lines = TextFiles::LoadTextFile(DataFilePath(gameFileName));
+    const std::string path = DataFilePath(gameFileName);
+    auto lines = LoadSavedFile(path);
     if (!lines) return;
-    loadedLines = ReadUpToDamage(*lines, [this](const SavedLine& line) {
+    SavedLines read = ReadSavedLines(*lines, [this](const SavedLine& line) {
         if (line.name == VERSION_KEY) {
             KeyValueCodec::loadValueFromString(version, line.value, version);
         } else if (line.name == STATE_KEY && !line.value.empty()) {
-            _gameState = Hashing::Base64Decode(line.value).value_or(std::vector<std::uint8_t>{});
+            auto state = Hashing::Base64Decode(line.value);
+            if (!state) engine::Log::Warning("SavedFiles", "{0} holds a game state that is not Base64", gameFileName);
+            _gameState = state.value_or(std::vector<std::uint8_t>{});
         } else if (line.name == HASH_KEY) {
             hash = std::string(line.value);
         }
     });
+    loadedLines = std::move(read.integrityText);
+    if (read.damagedLines > 0) {
+        KeepDamagedFile(path, fmt::format("lines without \"=\": {0}", read.damagedLines));
+        return;
+    }
     valid = hash == IntegrityHash(loadedLines, IntegrityKeys::Game()) && version == VERSION;
 }
 
@@ -45,7 +56,7 @@ void GameData::clear() {
 }
 
 void MainMenuData::load() {
-    auto lines = TextFiles::LoadTextFile(DataFilePath(deviceFileName));
+    auto lines = LoadSavedFile(DataFilePath(deviceFileName));
     bool anyRead = false;
     if (lines) {
         for (const auto& line : *lines) {
@@ -54,6 +65,11 @@ void MainMenuData::load() {
             KeyValueCodec::loadValueFromString(version, Trimmed(split->value), version);
             anyRead = true;
         }
+    }
+    if (lines && (!anyRead || version != VERSION)) {
+        // Nothing rewrites this file, so it is only reported.
+        engine::Log::Warning("SavedFiles", "{0} holds no version {1} line; read as version {1}", deviceFileName,
+                             VERSION);
     }
     if (!lines || !anyRead || version != VERSION) version = VERSION;
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "core/data/saved_lines.h"
 #include "core/utils/key_value_codec.h"
 #include "core/utils/table_rules.h"
@@ -116,9 +118,15 @@ void PlayerData::ApplyLine(std::string_view name, std::string_view value) {
 
 void PlayerData::load() {
     valid = false;
-    auto lines = TextFiles::LoadTextFile(DataFilePath(playerFileName));
+    const std::string path = DataFilePath(playerFileName);
+    auto lines = LoadSavedFile(path);
     if (!lines) return;
-    loadedLines = ReadUpToDamage(*lines, [this](const SavedLine& line) { ApplyLine(line.name, line.value); });
+    SavedLines read = ReadSavedLines(*lines, [this](const SavedLine& line) { ApplyLine(line.name, line.value); });
+    loadedLines = std::move(read.integrityText);
+    if (read.damagedLines > 0) {
+        KeepDamagedFile(path, fmt::format("lines without \"=\": {0}", read.damagedLines));
+        return;
+    }
     valid = hash == IntegrityHash(loadedLines, IntegrityKeys::Player());
 }
 

@@ -64,6 +64,10 @@ bool LocalizationManager::IsShapedLookup(std::string_view key, bool applyArabic)
     return applyArabic && (IsArabic() || key == ARABIC_LANGUAGE_NAME_KEY) && Contains(key);
 }
 
+void LocalizationManager::ReportBadFormat(std::string_view key, std::string_view why) {
+    engine::Log::Error("localization", "the text of [{0}] does not fit its values ({1}); shown unfilled", key, why);
+}
+
 std::string LocalizationManager::Unshaped(std::string_view key) const {
     const auto found = localizedText.find(std::string(key));
     if (found != localizedText.end()) return found->second;

@@ -47,12 +47,19 @@ public:
     // for display when the language is Arabic, and so is the Arabic language's own name in any language.
     [[nodiscard]] std::string GetLocalizedValue(std::string_view key, bool applyArabic = true) const;
     // The text of `key` (or `key`) as a format with the placeholders {0} to {3}, filled with `args`, and
-    // shaped when the language is Arabic. Throws fmt::format_error when the placeholders do not match.
+    // shaped when the language is Arabic. A text whose placeholders do not match (a damaged translation, or a
+    // server's message with a brace in it) is logged and comes back unfilled.
     template <typename... Args>
     requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 4 &&
              (std::convertible_to<const Args&, std::string_view> && ...)) [[nodiscard]] std::string
         GetLocalizedValue(std::string_view key, const Args&... args) const {
-        return ShapedIfArabic(fmt::format(fmt::runtime(Unshaped(key)), std::string_view(args)...));
+        std::string text = Unshaped(key);
+        try {
+            return ShapedIfArabic(fmt::format(fmt::runtime(text), std::string_view(args)...));
+        } catch (const fmt::format_error& failure) {
+            ReportBadFormat(key, failure.what());
+            return ShapedIfArabic(std::move(text));
+        }
     }
 
     // Whether GetLocalizedValue(key, applyArabic) hands back display-ordered text (a label shows it as given).
@@ -73,6 +80,7 @@ public:
 
 private:
     [[nodiscard]] std::string Unshaped(std::string_view key) const;
+    static void ReportBadFormat(std::string_view key, std::string_view why);
     [[nodiscard]] std::string ShapedIfArabic(std::string text) const;
     void NoteMissing(std::string_view key) const;
 

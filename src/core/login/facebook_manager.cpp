@@ -1,6 +1,7 @@
 #include "core/login/facebook_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,10 @@ std::string Joined(const std::string& first, const std::string& second, std::str
 }  // namespace
 
 FacebookManager::FacebookManager(std::shared_ptr<platform::SocialNetwork> service) : _service(std::move(service)) {
-    if (_service) _service->Init([this] { OnInitialised(); });
+    if (!_service) return;
+    _service->SetGameShownHandler(
+        [](bool shown) { engine::Log::Info(LOG_SOURCE, "FacebookManager :: Is game shown: {0}", shown); });
+    _service->Init([this] { OnInitialised(); });
 }
 
 void FacebookManager::OnInitialised() {
@@ -144,6 +148,17 @@ void FacebookManager::ActivateApp() {
         return;
     }
     _service->ActivateApp();
+}
+
+void FacebookManager::uploadExtraProfileData() {
+    const std::pair<std::uint8_t, const std::string*> extras[] = {{EXTRA_GENDER_SLOT, &gender},
+                                                                  {EXTRA_LOCALE_SLOT, &locale},
+                                                                  {EXTRA_AGE_RANGE_SLOT, &age_range},
+                                                                  {EXTRA_LOCATION_SLOT, &location},
+                                                                  {EXTRA_TIME_ZONE_SLOT, &timezone}};
+    for (const auto& [slot, value] : extras) {
+        if (!value->empty()) ServiceLinks::Server().SendPlayerExtra(slot, *value);
+    }
 }
 
 void FacebookManager::SavedData() {

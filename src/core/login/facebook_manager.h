@@ -3,6 +3,7 @@
 // player's stored identity and the device id, and the name the player's nickname. The log-in state survives
 // restarts through the player file.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,23 @@ public:
 
     // Reads a profile reply of the graph into the fields; false (with `responseError` set) when it cannot.
     bool ReadProfile(const std::string& json);
+
+    // Sends each profile extra that is not empty as one of the player's extra values, when connected.
+    void uploadExtraProfileData();
+    // The service's sharing and tracking calls, which this game leaves without effect.
+    void notifyFriendsMyTable(std::uint32_t /*table*/) {}
+    void shareAppLink() {}
+    void inviteFriend() {}
+    void trackViewedContent() {}
+    void trackCompletedRegistration() {}
+    void trackUnlockedAchievement(const std::string& /*name*/) {}
+
+    // The slots of the player's extra values that the profile fills.
+    static constexpr std::uint8_t EXTRA_GENDER_SLOT = 0;
+    static constexpr std::uint8_t EXTRA_LOCALE_SLOT = 1;
+    static constexpr std::uint8_t EXTRA_AGE_RANGE_SLOT = 2;
+    static constexpr std::uint8_t EXTRA_LOCATION_SLOT = 3;
+    static constexpr std::uint8_t EXTRA_TIME_ZONE_SLOT = 4;
 
 private:
     void OnInitialised();

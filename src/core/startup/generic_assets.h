@@ -23,6 +23,8 @@ public:
     MeshList diceHiddenModels;
     // Upper-case two-letter country code → its flag.
     std::map<std::string, engine::Sprite, std::less<>> country_flags;
+    // The start-up component has given its meshes and loaded the flags.
+    bool givenByStartup = false;
 
     void setDiceModels(std::span<const std::shared_ptr<engine::Mesh>> meshes,
                        std::span<const std::shared_ptr<engine::Mesh>> hiddenMeshes);

@@ -13,9 +13,12 @@ constexpr std::string_view LOG_SOURCE = "InitializeApp";
 }  // namespace
 
 void InitializeApp::checkForInitializetion() {
-    if (AppSystems::initialized()) return;
-    AppSystems& registry = AppSystems::instance();
-    registry.assets()->setDiceModels(diceModels, diceHiddenModels);
+    // The registry is made here unless some component asked for it first; either way only this component
+    // holds the meshes and loads the flags, so it gives them once to whichever registry the run has.
+    GenericAssets* assets = AppSystems::instance().assets();
+    if (assets == nullptr || assets->givenByStartup) return;
+    assets->givenByStartup = true;
+    assets->setDiceModels(diceModels, diceHiddenModels);
     setAllCountryFlags();
     loadEmoteFrames();
 }

@@ -2,7 +2,8 @@
 // The start-up component of the first scene. It makes the service registry exactly once per run, on waking
 // or, should it wake too early for that, when the application regains focus, and gives the registry what
 // only it holds: the die meshes set on it by the scene and the country flags of the flags atlas resource.
-// It must wake before any other component asks for the registry, so the first scene builds it first.
+// It should wake before any other component asks for the registry, so the first scene builds it first; a
+// registry made earlier by someone else still receives the meshes and flags from it.
 
 #include <memory>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
     std::vector<std::shared_ptr<engine::Mesh>> diceModels;
     std::vector<std::shared_ptr<engine::Mesh>> diceHiddenModels;
 
-    // The one-time start-up step; does nothing once the registry exists.
+    // The one-time start-up step; does nothing once the registry has received the meshes and flags.
     void checkForInitializetion();
     // Replaces the registry's flags with those of the flags resource (none when it cannot be read).
     static void setAllCountryFlags();

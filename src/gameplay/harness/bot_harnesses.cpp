@@ -11,8 +11,6 @@ namespace {
 constexpr const char* CHOOSER_TAG = "AITest";
 constexpr const char* VERSUS_TAG = "AITest2";
 
-bool SpaceReleased() { return engine::Input::Current().GetKeyUp(engine::Key::Space); }
-
 // The last non-empty line of a report.
 std::string_view LastLine(std::string_view text) {
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
@@ -22,16 +20,16 @@ std::string_view LastLine(std::string_view text) {
 
 }  // namespace
 
+void SpaceKeyHarness::Update(float) {
+    if (engine::Input::Current().GetKeyUp(engine::Key::Space)) Play();
+}
+
 AITest::AITest(int startingSeat) : test(startingSeat) {}
 
 void AITest::Start() {
     test.LogEvent.Subscribe([](const std::string& report) { engine::Log::Info(CHOOSER_TAG, "{0}", report); });
     if (!test.TURBO)
         if (Board* shown = board.get()) shown->SetState(test.gameState);
-}
-
-void AITest::Update(float) {
-    if (SpaceReleased()) Play();
 }
 
 void AITest::Play() {
@@ -50,10 +48,6 @@ void AITest2::Start() {
         engine::Log::Info(VERSUS_TAG, "{0}", line);
         if (AITest2* harness = self.get(); harness && line.starts_with("Game: ")) harness->_lastGame = line;
     });
-}
-
-void AITest2::Update(float) {
-    if (SpaceReleased()) Play();
 }
 
 void AITest2::Play() {

@@ -21,36 +21,41 @@ namespace gameplay {
 
 class Board;
 
-class AITest final : public engine::Component {
+// What the two share: the board, the report line, and a play on each release of the space key.
+class SpaceKeyHarness : public engine::Component {
 public:
-    explicit AITest(int startingSeat = 0);
-
     engine::Handle<Board> board;
     engine::Handle<engine::Label> status;
-    LudoBot::Ludo::AITest test;
 
     // What one key press plays.
-    void Play();
+    virtual void Play() = 0;
 
 protected:
-    void Start() override;
     void Update(float dt) override;
 };
 
-class AITest2 final : public engine::Component {
+class AITest final : public SpaceKeyHarness {
 public:
-    explicit AITest2(std::uint64_t seed);
+    explicit AITest(int startingSeat = 0);
 
-    engine::Handle<Board> board;
-    engine::Handle<engine::Label> status;
-    LudoBot::Ludo::AITest2 test;
+    LudoBot::Ludo::AITest test;
 
-    // What one key press plays.
-    void Play();
+    void Play() override;
 
 protected:
     void Start() override;
-    void Update(float dt) override;
+};
+
+class AITest2 final : public SpaceKeyHarness {
+public:
+    explicit AITest2(std::uint64_t seed);
+
+    LudoBot::Ludo::AITest2 test;
+
+    void Play() override;
+
+protected:
+    void Start() override;
 
 private:
     std::string _lastGame;

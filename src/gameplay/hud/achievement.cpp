@@ -14,6 +14,7 @@ void Achievement::Show(int index) {
                                               pictures[static_cast<std::size_t>(index)].IsValid()) {
         image->SetSprite(pictures[static_cast<std::size_t>(index)]);
         image->node().SetActive(true);
+        if (engine::Node* fallback = trophy.get()) fallback->SetActive(false);
     }
     // Shown the way each label takes text: the one-line title shaped once in Arabic, the wrapping description
     // as logical text that the label orders line by line.

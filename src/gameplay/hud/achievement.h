@@ -27,6 +27,8 @@ public:
     std::vector<engine::Sprite> pictures;
     engine::Handle<engine::Label> title, description;
     engine::Handle<engine::Image> picture;
+    // What the toast shows for an achievement without a picture; hidden while a picture shows.
+    engine::Handle<engine::Node> trophy;
     engine::Handle<engine::Animator> anim;
 
     void Show(int index);

@@ -2,6 +2,7 @@
 
 #include "gameplay/board/pieces/kavrex_character.h"
 #include "gameplay/controls/ludo_chat_bubble.h"
+#include "gameplay/hud/achievement.h"
 #include "gameplay/hud/emote.h"
 #include "gameplay/hud/emotes_panel.h"
 #include "gameplay/room/gameplay_assets_manager.h"
@@ -37,6 +38,10 @@ bool TableTalkHooks::IsRemoteMicMuted(int seat) const {
 
 void TableTalkHooks::SetUpEmote(engine::Node& emote, glm::vec2 anchoredPosition, int icon) {
     if (Emote* shown = emote.GetComponent<Emote>()) shown->setup(anchoredPosition, icon);
+}
+
+void TableTalkHooks::ShowAchievement(engine::Node& toast, int index) {
+    if (Achievement* shown = toast.GetComponent<Achievement>()) shown->Show(index);
 }
 
 }  // namespace gameplay

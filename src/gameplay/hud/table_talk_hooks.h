@@ -1,7 +1,7 @@
 #pragma once
 // The turn controls' way to the table talk of the game scene: the chat bubbles over the local pieces, the
 // received emotes over the sender's piece, the seat avatars' option menus and the voice chat's mutes (an emote
-// from a muted seat is not shown).
+// from a muted seat is not shown), and the achievement toasts' texts and pictures.
 
 #include <memory>
 
@@ -20,6 +20,7 @@ public:
     void HideCurrentAvatarOptions() override;
     [[nodiscard]] bool IsRemoteMicMuted(int seat) const override;
     void SetUpEmote(engine::Node& emote, glm::vec2 anchoredPosition, int icon) override;
+    void ShowAchievement(engine::Node& toast, int index) override;
 };
 
 }  // namespace gameplay

@@ -1,10 +1,10 @@
 #pragma once
-// The city behind the board: a picture on a quad far in front of the board's camera, always covering the
-// whole view (cut, never squashed, keeping the point `focus` of the picture in place), drawn with a colour
-// adjustment that the scene's flashes and hue sweeps play on ("_Brightness", "_Contrast", "_Saturation",
-// "_Hue"). While the adjustment is neutral the picture is drawn by a plain program, and a picture drawn at
-// half its size or less is drawn from a copy halved as often as that allows, which looks the same and samples
-// faster.
+// The table's picture behind the board (the city or a theme's rooftop): a picture on a quad far in front of
+// the board's camera, always covering the whole view (cut, never squashed, keeping the point `focus` of the
+// picture in place), drawn with a colour adjustment that the scene's flashes and hue sweeps play on
+// ("_Brightness", "_Contrast", "_Saturation", "_Hue"). While the adjustment is neutral the picture is drawn by
+// a plain program, and a picture drawn at half its size or less is drawn from a copy halved as often as that
+// allows, which looks the same and samples faster.
 
 #include <array>
 #include <memory>

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/game_utils.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
@@ -69,7 +71,8 @@ constexpr float AUTO_MODE_TOP = TOP_BAR_TOP + NAME_SIZE.y + Metrics::SmallGap / 
 // The top of a yard's pad, where the seat's die stands.
 constexpr float YARD_PAD_TOP = 0.12f;
 
-// The music of each table, slow and fast: the themed pairs in turn, and the offline game's own last.
+// The music of each table, slow and fast: the themed pairs in turn, and the offline game's own last. The
+// tables' pictures go round the same themes (TableBackgroundName).
 constexpr std::array<std::array<const char*, 2>, 6> THEMED_MUSIC = {{
     {"music_kavrex_buildings", "music_kavrex_buildings_fast"},
     {"music_kavrex_island", "music_kavrex_island_short"},
@@ -78,14 +81,36 @@ constexpr std::array<std::array<const char*, 2>, 6> THEMED_MUSIC = {{
     {"music_kavrex_space", "music_kavrex_space_short"},
     {"music_kavrex_inferno", "music_kavrex_inferno_short"},
 }};
+static_assert(ui::Kit::ThemeBackgrounds.size() + 1 == THEMED_MUSIC.size(), "a picture for every theme after the city");
 constexpr const char* OFFLINE_MUSIC_SLOW = "music_slow_loop";
 constexpr const char* OFFLINE_MUSIC_FAST = "music_fast_loop";
 
-std::shared_ptr<engine::Texture> CityPicture(const engine::Resources& resources) {
-    const bool night = core::GameUtils::GetDayTime() == core::DayTime::EVENING;
-    const std::string_view name = night ? ui::Kit::NightBackground : ui::Kit::DayBackground;
+std::shared_ptr<engine::Texture> LoadPicture(const engine::Resources& resources, std::string_view name) {
     auto found = resources.Find(name, {""});
-    return found ? engine::TextureCache::Get(*found, {engine::TextureFilter::Linear}) : nullptr;
+    if (!found) {
+        engine::Log::Warning("GamePlay", "missing background {0}", name);
+        return nullptr;
+    }
+    return engine::TextureCache::Get(*found, {engine::TextureFilter::Linear});
+}
+
+// The pictures of the tables by table index, the offline game's last. Only the city's is loaded here; a
+// table's own picture is loaded when the room names the table (RefreshTableBackground), so a game holds one
+// themed picture, not all of them.
+std::vector<engine::Sprite> TablePictures(bool night, const std::shared_ptr<engine::Texture>& city,
+                                          std::string_view cityName) {
+    std::vector<engine::Sprite> pictures;
+    if (!city) return pictures;
+    for (int table = 0; table < BACKGROUNDS; ++table) {
+        const std::string_view name = TableBackgroundName(table, night);
+        engine::Sprite picture;
+        if (name == cityName)
+            picture = engine::Sprite::FromTexture(city, std::string(name));
+        else
+            picture.name = name;
+        pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources,
@@ -105,7 +130,9 @@ void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Reso
     fit.boundsMin = VIEW_MIN;
     fit.boundsMax = VIEW_MAX;
 
-    auto picture = CityPicture(resources);
+    // The city until the room's buy-in picks the table's picture.
+    const bool night = core::GameUtils::GetDayTime() == core::DayTime::EVENING;
+    auto picture = LoadPicture(resources, TableBackgroundName(GamePlayAssetsManager::OFFLINE_TABLE, night));
     engine::MeshRenderer& backdrop = BuildBackdrop(cameraNode, picture);
     backdrop.node().GetComponent<BackdropFit>()->focus = BACKDROP_FOCUS;
 
@@ -143,9 +170,8 @@ void BuildWorld(engine::Scene& scene, const ui::Theme& theme, const engine::Reso
     }
     registry.gameplayMusicSlow.emplace_back(OFFLINE_MUSIC_SLOW);
     registry.gameplayMusicFast.emplace_back(OFFLINE_MUSIC_FAST);
-    if (picture)
-        for (int i = 0; i < BACKGROUNDS; ++i)
-            registry.gameplayBackgrounds.push_back(engine::Sprite::FromTexture(picture));
+    registry.gameplayBackgrounds =
+        TablePictures(night, picture, TableBackgroundName(GamePlayAssetsManager::OFFLINE_TABLE, night));
 }
 
 void BuildTopBar(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsManager& registry) {
@@ -186,6 +212,13 @@ void BuildTopBar(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsMan
 }
 
 }  // namespace
+
+std::string_view TableBackgroundName(int table, bool night) {
+    const int theme =
+        table >= 0 && table != GamePlayAssetsManager::OFFLINE_TABLE ? table % static_cast<int>(THEMED_MUSIC.size()) : 0;
+    if (theme == 0) return night ? ui::Kit::NightBackground : ui::Kit::DayBackground;
+    return ui::Kit::ThemeBackgrounds[static_cast<std::size_t>(theme - 1)];
+}
 
 void BuildGamePlayScene(engine::Scene& scene, const ui::Theme& theme, const engine::Resources& resources,
                         bool withPackageListener) {

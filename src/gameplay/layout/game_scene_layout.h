@@ -1,6 +1,8 @@
 #pragma once
 // The game scene: the scene registry on a root of its own, the world (the lit board under a tilted camera in
-// front of the city) and the interface canvas over it, with the registry's references set.
+// front of the table's picture) and the interface canvas over it, with the registry's references set.
+
+#include <string_view>
 
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
@@ -14,6 +16,11 @@ struct GameSceneNames {
     static constexpr const char* CAMERA = "MainCamera";
     static constexpr const char* CANVAS = "GamePlayCanvas";
 };
+
+// The picture of table `table` (GamePlayAssetsManager::OFFLINE_TABLE for the offline game): the tables go round
+// the themes in turn, the city first; the city, which the offline game plays in too, is shown by night in the
+// evening, the themes look the same all day.
+[[nodiscard]] std::string_view TableBackgroundName(int table, bool night);
 
 // `theme` and `resources` must outlive the scene. Without the package listener the scene shows only what its
 // own components hand the board (the developer harnesses run the rules themselves).

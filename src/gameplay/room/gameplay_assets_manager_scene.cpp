@@ -2,12 +2,15 @@
 // background, the effects placed at a point of the board, and the sound button.
 #include <fmt/format.h>
 
+#include "core/app_storage.h"
 #include "core/game_utils.h"
 #include "core/localization/localization_manager.h"
 #include "core/prefs/game_configuration.h"
 #include "core/sound/sound_manager.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "gameplay/effects/pufff.h"
 #include "gameplay/effects/question_mark_explosion.h"
 #include "ui/dialogs/popup_text.h"
@@ -81,7 +84,18 @@ void GamePlayAssetsManager::RefreshTableBackground(std::uint16_t buyin) {
     if (index < 0 || static_cast<std::size_t>(index) >= gameplayBackgrounds.size()) return;
     engine::MeshRenderer* picture = GamePlayBackground.get();
     if (!picture || !picture->material) return;
-    const engine::Sprite& sprite = gameplayBackgrounds[static_cast<std::size_t>(index)];
+    engine::Sprite& sprite = gameplayBackgrounds[static_cast<std::size_t>(index)];
+    if (!sprite.IsValid()) {
+        // Loaded on first use, outside the texture cache: it goes with the scene.
+        const std::optional<std::filesystem::path> file = core::AppStorage::Resources().Find(sprite.name, {""});
+        std::shared_ptr<engine::Texture> loaded =
+            file ? engine::Texture::Load(*file, {engine::TextureFilter::Linear}) : nullptr;
+        if (!loaded) {
+            engine::Log::Warning("GamePlay", "missing background {0}: the city stays", sprite.name);
+            return;
+        }
+        sprite = engine::Sprite::FromTexture(std::move(loaded), sprite.name);
+    }
     picture->material->SetMainTexture(sprite.texture);
     picture->material->SetVector(engine::Material::kMainTexST, sprite.MainTexScaleOffset());
 }

@@ -295,6 +295,8 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
         }
     });
     on(RF::GET_WILD_DICE, [](const net::PackagePtr&) {});
+    // The next claim's token (asked for by the coins shop at a table): the client has kept it already.
+    on(RF::GET_PURCHASES_TOKEN, [](const net::PackagePtr&) {});
     on(RF::NICKNAME, [](const net::PackagePtr& p) {
         if (auto nick = As<net::KelmNicknameDTO>(p)) engine::Log::Info(kLog, "... nickname changed {}", nick->nickname);
     });

@@ -1,8 +1,11 @@
 #include "net/client/app_connection.h"
 
+#include <utility>
+
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
 #include "core/game_utils.h"
+#include "core/login/facebook_manager.h"
 #include "core/login/platform_manager.h"
 #include "core/prefs/user.h"
 #include "core/settings.h"
@@ -55,10 +58,13 @@ void AppConnection::createInstance(AppConnection* app) {
         current->node().Destroy();
     }
     _instance = app;
+    // Asked for many times a second where there is none (a scene without a connection): said once.
+    static bool reportedMissing = false;
     if (app == nullptr) {
-        engine::Log::Warning(kLog, "AppConnection not found");
+        if (!std::exchange(reportedMissing, true)) engine::Log::Warning(kLog, "AppConnection not found");
         return;
     }
+    reportedMissing = false;
     engine::SceneManager::Current().DontDestroyOnLoad(app->node());
     if (!app->httpManager) app->httpManager = std::make_unique<HttpManager>(*app);
     // The start-up component makes the registry first; without it there is no log-in to wait for.
@@ -173,6 +179,10 @@ void AppConnection::OnApplicationPause(bool paused) {
         // The link closes while the application is in the background; an offline game keeps its client.
         if (tcp_client && !tcp_client->IsVirtualHostPlugged()) Disconnect(false);
         return;
+    }
+    // The social network counts the application as active again.
+    if (core::AppSystems::initialized()) {
+        if (core::FacebookManager* facebook = core::AppSystems::instance().facebook()) facebook->ActivateApp();
     }
     ForceReconnectionOrCreateClient();
 }

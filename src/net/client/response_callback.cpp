@@ -1,6 +1,7 @@
 #include "net/client/response_callback.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/log.h"
 
@@ -94,15 +95,25 @@ void KelmResponseCallback::dispatchPacks(const std::function<bool()>& stillRunni
         const PackagePtr pack = std::move(queued.pack);
         const std::uint8_t code = pack->getTypeCode();
         for (ISocketListener* listener : snapshot) {
-            const KelmClientResponseCallback& handler = listener->getCallbacks()[code];
-            if (!handler) {
+            const ListenerCallbacks& callbacks = listener->getCallbacks();
+            // A listener's table has no slot for code 255, which no package can carry.
+            const KelmClientResponseCallback* handler = code < callbacks.size() ? &callbacks[code] : nullptr;
+            if (handler == nullptr || !*handler) {
                 engine::Log::Error(kLog, "----------------------------- package NOT processed {}", pack->ToString());
                 continue;
             }
             if (const auto* profile = dynamic_cast<const IKelmPlayerProfileInfo*>(pack.get())) {
                 engine::Log::Info(kLog, ">>> ProfileInfo: {}", profile->GetDescription());
             }
-            handler(pack);
+            try {
+                (*handler)(pack);
+            } catch (const std::exception& error) {
+                // A listener that cannot take a record (values a scene cannot show) must not end the game: the
+                // pump stops for this frame, and the records still queued are handed on from the next.
+                engine::Log::Error(kLog, "----------------------------- package {} failed in [{}]: {}",
+                                   pack->ToString(), listener->getDesc(), error.what());
+                return;
+            }
             if (stillRunning && !stillRunning()) return;
         }
     }

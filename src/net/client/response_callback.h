@@ -41,7 +41,8 @@ public:
     void addChange(StateChange change);
     // Main thread: makes every queued change and hands every queued record to the listeners of the moment,
     // in order of arrival. Without listeners only the changes are made; the records wait. `stillRunning` is
-    // asked after each handler; once it answers false (a handler destroyed the client) the dispatch stops.
+    // asked after each handler; once it answers false (a handler destroyed the client) the dispatch stops. A
+    // handler that throws is logged and ends the dispatch of this frame; the records after its record wait.
     void dispatchPacks(const std::function<bool()>& stillRunning = {});
     // Main thread: makes the queued changes now; the records stay queued.
     void makeQueuedChanges();

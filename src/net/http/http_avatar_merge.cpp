@@ -48,7 +48,7 @@ void HttpMergeRequest::send(const std::string& newID, const std::string& nicknam
     AddField("new_did", newID);
     AddDeviceFields();
     AddField("lang", engine::DeviceInfo::SystemLanguageName());
-    AddField("plat", std::string(PLATFORM_NAME));
+    AddField("plat", PlatformName());
     if (!device.push_token.empty()) AddField("push", device.push_token);
     if (!nickname.empty()) AddField("nickname", nickname);
     SendRequest();

@@ -39,8 +39,9 @@ class HttpManager;
 class HttpRequestBase {
 public:
     static constexpr std::chrono::milliseconds TIMEOUT{15000};
-    // The game-services platform the requests report ("plat"): the desktop has no such service.
-    static constexpr std::string_view PLATFORM_NAME = "UNKNOWN";
+    // The game-services platform the requests report ("plat"): "IOS", "ANDROID", "EDITOR", or "UNKNOWN" when no
+    // platform service runs.
+    [[nodiscard]] static std::string PlatformName();
 
     HttpRequestBase(HttpManager& manager, std::string processorName);
     virtual ~HttpRequestBase() = default;

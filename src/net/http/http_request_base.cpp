@@ -3,6 +3,7 @@
 
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
+#include "core/login/platform_manager.h"
 #include "core/settings.h"
 #include "core/startup/app_systems.h"
 #include "core/utils/hashing.h"
@@ -53,6 +54,23 @@ HttpRequestBase::HttpRequestBase(HttpManager& owner, std::string processorName)
     : ENDPOINT(GetEndPoint()), processor(std::move(processorName)), manager(owner) {}
 
 std::string HttpRequestBase::GetEndPoint() { return core::Settings::Current().Text(core::SettingKeys::ENDPOINT); }
+
+std::string HttpRequestBase::PlatformName() {
+    const core::PlatformManager* platform =
+        core::AppSystems::initialized() ? core::AppSystems::instance().platform() : nullptr;
+    if (platform == nullptr) return "UNKNOWN";
+    switch (platform->type) {
+        case core::PlatformType::IOS:
+            return "IOS";
+        case core::PlatformType::ANDROID:
+            return "ANDROID";
+        case core::PlatformType::EDITOR:
+            return "EDITOR";
+        case core::PlatformType::UNKNOWN:
+            break;
+    }
+    return "UNKNOWN";
+}
 
 std::vector<std::uint8_t> HttpRequestBase::NewByteReceive() { return ReplyKeyBytes(); }
 std::vector<std::uint8_t> HttpRequestBase::NewByteSend() { return ReplyKeyBytes(); }

@@ -51,7 +51,7 @@ void HttpStartupRequest::send() {
     AddField("vh", core::AppSystems::VERSION_HIGH);
     AddField("vl", core::AppSystems::VERSION_LOW);
     AddField("lang", engine::DeviceInfo::SystemLanguageName());
-    AddField("plat", std::string(PLATFORM_NAME));
+    AddField("plat", PlatformName());
     AddField("offc", player.offline_counter);
     if (!device.push_token.empty()) {
         engine::Log::Info(LOG_SOURCE, "with push token {0}", MaskSecret(device.push_token));

@@ -123,7 +123,8 @@ bool AITest::sendOtherPlayersToJail(Positions& pieces, int seat, int globalPos) 
 bool AITest::MoveChosenPiece(Positions& pieces, int seat, int id, int dieFace) {
     auto& p = pieces[At(4 * seat + id)];
     if (p == Domain::JAIL_POSITION) {
-        p = 0;
+        // Only a six frees a piece; the chooser answers piece 0 when it finds nothing it may move.
+        if (dieFace == 6) p = 0;
         return false;  // the start cell is safe
     }
     if (p + dieFace > Domain::HEAVEN_POSITION) return false;

@@ -55,7 +55,7 @@ public:
     static bool CanMoveAnyPiece(std::span<const std::uint8_t, 16> pieces, int seat, int dieFace);
     // Jails every other seat's piece on a ring cell that is not a start cell; true when one was captured.
     static bool sendOtherPlayersToJail(Positions& pieces, int seat, int globalPos);
-    // A jailed piece goes to its start; another advances by the face when it stays at or below home (else it
+    // A jailed piece goes to its start with a six; another advances by the face when it stays at or below home (else it
     // stays). Returns whether the move captured.
     static bool MoveChosenPiece(Positions& pieces, int seat, int id, int dieFace);
     static int PiecesHome(std::span<const std::uint8_t, 16> pieces, int seat);

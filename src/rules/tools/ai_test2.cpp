@@ -15,7 +15,6 @@ namespace {
 
 constexpr int GAME_TYPE_CODE = 2;  // the chooser's code for a two-pieces game
 constexpr int DIFFICULTY_HARD = 2;
-constexpr std::uint8_t NO_QUESTION_MARK = 255;
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -32,7 +31,8 @@ void AITest2::NewGame() {
     gameState.GameType = GameType::FREE_FOR_ALL_2_TO_WIN;
     gameState.FreshTurn = true;
     gameState.Pieces.fill(Domain::JAIL_POSITION);
-    gameState.QuestionMarks.fill(NO_QUESTION_MARK);
+    // No question marks: the bot reads NOT_IN_PLAY as an empty slot; any other value is a mark on some cell.
+    gameState.QuestionMarks.fill(Domain::NOT_IN_PLAY);
     for (int s = 0; s < 4; ++s) gameState.Slot(s, 0) = static_cast<int>(Domain::PowerUp::VipOption);
     pieces.fill(Domain::JAIL_POSITION);
     turn = rng.randomInt(Domain::PLAYERS_COUNT);

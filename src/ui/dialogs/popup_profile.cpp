@@ -4,7 +4,6 @@
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "net/wire/request_factory.h"
-#include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popups.h"
 
 namespace ui {
@@ -18,10 +17,6 @@ bool Send(net::Bytes package) {
     return true;
 }
 
-void ClearReplySlot() {
-    if (net::AppConnection* app = net::AppConnection::instance()) app->OnPublicPlayerInfoReceived = nullptr;
-}
-
 void Enable(const engine::Handle<UIOptionButton>& button, bool enabled) {
     if (UIOptionButton* target = button.get()) target->SetEnabled(enabled);
 }
@@ -29,48 +24,17 @@ void Enable(const engine::Handle<UIOptionButton>& button, bool enabled) {
 }  // namespace
 
 void PopupProfile::show(const std::string& uid, std::function<void()> /*callback*/) {
-    PopupProfile* popup = Popups::Get<PopupProfile>();
-    if (popup == nullptr) return;
-    auto params = std::make_shared<PopupParams>();
-    (*params)["uid"] = uid;
-    (*params)[std::string(PopupTask::ON_COMPLETE)] = PopupAction([self = engine::Handle<PopupProfile>(popup)] {
-        if (self) self->OnClosed();
-    });
-    popup->AddToQueue(PRIORITY, true, std::move(params));
+    Request(Popups::Get<PopupProfile>(), uid);
 }
 
 void PopupProfile::OnDisplay(const PopupTask& popupTask) {
-    _public = false;
-    _profileId = popupTask.GetParam<std::string>("uid", std::string());
     statistics.Clear();
     Enable(followButton, false);
     Enable(likeButton, false);
-    if (PlayerAvatar* avatar = slot.get()) {
-        avatar->initialize();
-        avatar->clear();
-    }
-    if (!net::AppConnection::isConnected()) return;
-    net::AppConnection::instance()->OnPublicPlayerInfoReceived =
-        [self = engine::Handle<PopupProfile>(this)](const std::shared_ptr<net::KelmPublicPlayerProfileDTO>& profile) {
-            if (self && profile) self->PopulateData(*profile);
-        };
-    Send(net::PackageFormatter::make(net::RequestFactory::GET_PLAYER_INFO, std::string_view(_profileId)));
+    AskForProfile(popupTask);
 }
 
-void PopupProfile::PopulateData(const net::KelmPublicPlayerProfileDTO& profile) {
-    ClearReplySlot();
-    _public = profile.active;
-    if (!_public) {
-        hide();
-        return;
-    }
-    _profileId = profile.id;
-    if (PlayerAvatar* avatar = slot.get()) {
-        avatar->setID(profile.id);
-        avatar->setNickname(profile.nickname);
-        avatar->setCountryCode(profile.country_code);
-    }
-    statistics.Show(profile);
+void PopupProfile::OnPublicProfile(const net::KelmPublicPlayerProfileDTO& profile) {
     const net::AppConnection* app = net::AppConnection::instance();
     const bool someoneElse = app == nullptr || !app->httpManager || profile.id != app->httpManager->uid;
     Enable(followButton, someoneElse);
@@ -79,8 +43,8 @@ void PopupProfile::PopulateData(const net::KelmPublicPlayerProfileDTO& profile) 
 
 void PopupProfile::OnFollowClick() {
     if (!net::AppConnection::isConnected()) return;
-    Send(
-        net::PackageFormatter::make(net::RequestFactory::FOLLOW_PLAYER, std::uint8_t{1}, std::string_view(_profileId)));
+    Send(net::PackageFormatter::make(net::RequestFactory::FOLLOW_PLAYER, std::uint8_t{1},
+                                     std::string_view(profileId())));
     PlaySound(core::SoundEvents::SOUND_SUCCESS);
     Enable(followButton, false);
     hide();
@@ -88,20 +52,11 @@ void PopupProfile::OnFollowClick() {
 
 void PopupProfile::OnLikeClick() {
     if (!net::AppConnection::isConnected()) return;
-    Send(net::PackageFormatter::make(net::RequestFactory::POKE_PLAYER, std::string_view(_profileId)));
+    Send(net::PackageFormatter::make(net::RequestFactory::POKE_PLAYER, std::string_view(profileId())));
     PlaySound(core::SoundEvents::SOUND_SUCCESS);
     net::AppConnection::instance()->tcp_client->sendPing();
     Enable(likeButton, false);
     hide();
-}
-
-void PopupProfile::dismiss() { hide(); }
-
-void PopupProfile::OnClosed() {
-    ClearReplySlot();
-    if (!_public)
-        PopupGenericInfo::show(std::string(NOT_PUBLIC_TITLE), std::string(NOT_PUBLIC_TEXT),
-                               std::string(PopupGenericInfo::DEFAULT_BUTTON));
 }
 
 }  // namespace ui

@@ -21,7 +21,8 @@ std::uint32_t Bit(int index) { return std::uint32_t{1} << static_cast<unsigned>(
 
 void AchievementAward::init(int index) {
     _index = static_cast<std::uint8_t>(index);
-    if (picture && index >= 0 && static_cast<std::size_t>(index) < pictures.size())
+    if (picture && index >= 0 && static_cast<std::size_t>(index) < pictures.size() &&
+        pictures[static_cast<std::size_t>(index)].IsValid())
         picture->SetSprite(pictures[static_cast<std::size_t>(index)]);
     const core::LocalizationManager& texts = core::LocalizationManager::instance();
     if (title) title->SetText(texts.GetLocalizedValue(fmt::format(fmt::runtime(NAME_KEY), index)));

@@ -112,6 +112,8 @@ private:
     void responsePurchase(const net::PackagePtr& p);
     void responseLeaderboard(const net::PackagePtr& p);
     void responsePokePlayer(const net::PackagePtr& p);
+    // The next claim's token: the client has kept it already; taken so that it is not reported as unhandled.
+    void responsePurchaseToken(const net::PackagePtr& p);
     void responseRoomInfo(const net::PackagePtr& p);
     void responseProfileDouble(const net::PackagePtr& p);
     void responseProfileUint(const net::PackagePtr& p);

@@ -79,6 +79,7 @@ void MainMenuCommunicationProxy::FillCallbacks() {
         {RequestFactory::ROOM_AVAILABILITY, &Self::responseRoomPlayersAvailable},
         {RequestFactory::REFRESH_PLAYER_DATA_FROM_CACHE, &Self::responsePlayerDataRefreshed},
         {RequestFactory::PROCESS_PURCHASE, &Self::responsePurchase},
+        {RequestFactory::GET_PURCHASES_TOKEN, &Self::responsePurchaseToken},
         {RequestFactory::LEADERBOARD, &Self::responseLeaderboard},
         {RequestFactory::POKE_PLAYER, &Self::responsePokePlayer},
         {RequestFactory::GET_ROOM_INFO, &Self::responseRoomInfo},
@@ -184,6 +185,8 @@ void MainMenuCommunicationProxy::responsePurchase(const PackagePtr& p) {
 }
 
 void MainMenuCommunicationProxy::responsePokePlayer(const PackagePtr& /*p*/) {}
+
+void MainMenuCommunicationProxy::responsePurchaseToken(const PackagePtr& /*p*/) {}
 
 void MainMenuCommunicationProxy::responseServerInfoMessage(const PackagePtr& p) {
     if (const auto info = As<net::KelmServerInfoMessageDTO>(p))

@@ -23,6 +23,7 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_profile.h"
 #include "ui/dialogs/popup_shop.h"
 #include "ui/dialogs/popups.h"
 #include "ui/dialogs/profile_statistics.h"
@@ -52,6 +53,13 @@ core::FacebookManager* Facebook() {
     return core::AppSystems::initialized() ? core::AppSystems::instance().facebook() : nullptr;
 }
 
+// The player's id on the game server, which the profile and the follow lists are asked for (the game
+// services' own account id is another one).
+std::string OwnId() {
+    const net::AppConnection* app = net::AppConnection::instance();
+    return app && app->httpManager ? app->httpManager->uid : std::string();
+}
+
 }  // namespace
 
 // ---- the list rows
@@ -77,6 +85,8 @@ void PlayerSlotRow::ToggleActive() {
     ProfilePanel::Send(net::PackageFormatter::make(net::RequestFactory::FOLLOW_PLAYER, on, std::string_view(PlayerID)));
     Play(core::SoundEvents::SOUND_BUBBLE_CLICK);
 }
+
+void PlayerSlotRow::InfoClick() { PopupProfile::show(PlayerID); }
 
 void PlayerSlotRow::RemoveClick() {
     engine::Handle<PlayerSlotRow> self(this);
@@ -145,8 +155,7 @@ void ProfilePanel::RefreshData() {
         [self](const std::shared_ptr<net::KelmPublicPlayerProfileDTO>& profile) {
             if (ProfilePanel* panel = self.get(); panel && profile) panel->PopulateData(*profile);
         };
-    Send(net::PackageFormatter::make(net::RequestFactory::GET_PLAYER_INFO,
-                                     std::string_view(core::DataLoader::player().p_id)));
+    Send(net::PackageFormatter::make(net::RequestFactory::GET_PLAYER_INFO, std::string_view(OwnId())));
 }
 
 void ProfilePanel::PopulateData(const net::KelmPublicPlayerProfileDTO& profile) {
@@ -185,8 +194,7 @@ void ProfilePanel::ToggleFollowerPanelVisibility(bool visible) {
     if (visible) {
         PrepareToRefreshFollowersList();
         if (Popups* queue = Queue()) queue->showStatusPopup(std::string(CONNECTING_TEXT));
-        Send(net::PackageFormatter::make(net::RequestFactory::FOLLOW_LISTS,
-                                         std::string_view(core::DataLoader::player().p_id)));
+        Send(net::PackageFormatter::make(net::RequestFactory::FOLLOW_LISTS, std::string_view(OwnId())));
     } else {
         net::AppConnection::instance()->OnFollowersListReceived = nullptr;
         if (Popups* queue = Queue()) queue->hideStatusPopup();

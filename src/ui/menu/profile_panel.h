@@ -41,6 +41,8 @@ public:
                     const std::string& pos);
     // The row's switch: follows or stops following the player, with a connection.
     void ToggleActive();
+    // Opens the player's public profile.
+    void InfoClick();
     // Asks whether to unfollow (a followed player) or remove (a follower).
     void RemoveClick();
     void UnfollowPlayerFromList();

@@ -24,6 +24,14 @@ struct Kit {
     static constexpr std::string_view WindowIcon = "icons/window_icon.png";
     static constexpr std::string_view DayBackground = "backgrounds/city_day.png";
     static constexpr std::string_view NightBackground = "backgrounds/city_night.png";
+    // The table themes' rooftops after the city's own: the island, snow, spring, space and inferno tables.
+    static constexpr std::array<std::string_view, 5> ThemeBackgrounds = {
+        "backgrounds/theme_island.png", "backgrounds/theme_snow.png", "backgrounds/theme_spring.png",
+        "backgrounds/theme_space.png", "backgrounds/theme_inferno.png"};
+    // The achievements' badges, one per achievement, named AchievementBadgePrefix and the achievement's number.
+    static constexpr std::string_view AchievementsAtlas = "atlases/achievements.json";
+    static constexpr std::string_view AchievementBadgePrefix = "achievement_";
+    static constexpr int AchievementCount = 32;
 
     // Sprites of the kit atlas that come in one kind.
     static constexpr std::string_view Card = "card";

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/resources.h"
 #include "engine/render/atlas.h"
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] const engine::SpriteAtlas& KitAtlas() const { return *_kit; }
     // A sprite of the kit, or null (logged once per name) when the atlas has no such sprite.
     [[nodiscard]] const engine::Sprite* Sprite(std::string_view name) const;
+    // The achievements' badges by achievement number (an invalid sprite where one is missing); empty when the
+    // badges' atlas could not be loaded.
+    [[nodiscard]] const std::vector<engine::Sprite>& AchievementBadges() const { return _badges; }
     [[nodiscard]] const engine::FontStack& TextFonts() const { return _text; }
     [[nodiscard]] const engine::FontStack& IconFonts() const { return _icons; }
 
@@ -36,6 +40,7 @@ private:
     std::shared_ptr<engine::SpriteAtlas> _kit;
     engine::FontStack _text;
     engine::FontStack _icons;
+    std::vector<engine::Sprite> _badges;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <typeinfo>
 
 #include "app/scenes/scene_list.h"
@@ -16,9 +17,11 @@
 #include "core/data/data_loader.h"
 #include "core/localization/localization_manager.h"
 #include "core/prefs/game_configuration.h"
+#include "core/services/service_links.h"
 #include "core/sound/sound_output.h"
 #include "core/startup/app_systems.h"
 #include "core/startup/loading.h"
+#include "e2e/support/standin_process.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -47,7 +50,9 @@
 #include "gameplay/hud/ui_popwer_up_button.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 #include "net/client/app_connection.h"
+#include "net/client/service_server_link.h"
 #include "net/client/tcp_client.h"
+#include "net/http/http_manager.h"
 #include "net/support/net_settings.h"
 #include "support/hidden_window.h"
 #include "ui/dialogs/popups.h"
@@ -222,6 +227,21 @@ void CollectDice(std::vector<Tappable>& found, const engine::UiRect& screen) {
     }
 }
 
+// Waits, in real time, for the form posts under way (the start-up request above all) to come back, each no
+// longer than its own timeout. On the stepped clock a reply would otherwise land on whichever frame the
+// machine's load lets it: before the menu starts or after, with or without the "connecting" notice over it,
+// and the scripted player's choices, drawn from what is on screen, would part from their seed.
+void AwaitWebReplies(net::AppConnection& owner) {
+    if (!owner.httpManager) return;
+    const auto deadline = std::chrono::steady_clock::now() + net::HttpRequestBase::TIMEOUT + std::chrono::seconds(1);
+    for (const std::unique_ptr<net::HttpRequestBase>& request : owner.httpManager->slots) {
+        if (!request) continue;
+        for (const engine::WebRequest& post : request->www)
+            while (!post.IsDone() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace
 
 std::string_view Tappable::leaf() const {
@@ -245,6 +265,8 @@ struct Game::Parts {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Loop> loop;
+    // Coin claims and nicknames of the phone services go through the connection owner, as in the game.
+    net::ServiceServerLink serverLink;
     bool started = false;
 };
 
@@ -253,6 +275,7 @@ Game::Game(Options options) : _options(std::move(options)), _parts(std::make_uni
 Game::~Game() {
     afterFrame = nullptr;
     _parts->loop.reset();
+    core::ServiceLinks::Install(static_cast<core::ServerLink*>(nullptr));
     core::SoundOutput::Install(nullptr);
     core::AppSystems::ResetForTests();
     core::LocalizationManager::Reset();
@@ -275,11 +298,12 @@ void Game::StartUp() {
         core::Settings settings = core::Settings::Current();
         // What the game's own settings hold beyond the protocol's, with values of the tests' own.
         settings.Overlay(core::Settings::FromText(GAME_SETTINGS, "e2e game settings"));
+        settings.Overlay(core::Settings::FromText(SHARED_SETTINGS, "e2e settings shared with the server"));
         if (!_options.settings.empty()) settings.Overlay(core::Settings::FromText(_options.settings, "e2e settings"));
         core::Settings::SetCurrent(std::move(settings));
     }
-    core::AppStorage::Open(
-        engine::DataFolder(_options.dataFolder.empty() ? parts.data.path() : _options.dataFolder), engine::Resources(LUDO_SHARE_DIR));
+    core::AppStorage::Open(engine::DataFolder(_options.dataFolder.empty() ? parts.data.path() : _options.dataFolder),
+                           engine::Resources(LUDO_SHARE_DIR));
     core::DataLoader::Reset();
     core::GameConfiguration::ResetForNewRun();
     engine::NumberFormat::SetDevice(engine::NumberFormat::EnUS());
@@ -288,6 +312,7 @@ void Game::StartUp() {
     core::Loading::loadSceneName.clear();
     core::Loading::game_started = false;
     core::SoundOutput::Install(nullptr);
+    core::ServiceLinks::Install(&parts.serverLink);
     ui::UIOptionButton::ResetTouch();
     gameplay::LudoLetterBubble::selected = LudoLogicCodes::PieceDecision::NONE;
     gameplay::BadgeLetter::onlyOneBadge.reset();
@@ -355,6 +380,7 @@ void Game::Step(int frames) {
         if (parts.started && !_options.clientThreads) {
             if (net::AppConnection* owner = net::AppConnection::instance()) {
                 owner->clientThreads = net::KelmTCPClient::Threads::Stepped;
+                AwaitWebReplies(*owner);
                 if (const std::shared_ptr<net::KelmTCPClient> client = owner->tcp_client) {
                     client->TimerTurn();
                     client->ReaderTurn();
@@ -459,6 +485,20 @@ void Game::TapAt(glm::vec2 screen) {
     input.InjectTouchDown(0, screen);
     Step();
     input.InjectTouchUp(0, screen);
+    Step();
+}
+
+void Game::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    if (!_parts->loop) return;
+    StepUntil([] { return !ui::UIOptionButton::TouchInUse(); }, TOUCH_LOCK_FRAMES);
+    engine::Input& input = _parts->loop->input();
+    input.InjectTouchDown(0, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        input.InjectTouchMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        Step();
+    }
+    input.InjectTouchUp(0, to);
     Step();
 }
 

@@ -9,7 +9,8 @@
 //
 // A Game owns a temporary data folder, the baked resources, the theme, the real scenes, a manual clock moved
 // 1/60 s per frame and the connection owner's client with its reader and timer turns taken every frame, so an
-// offline game runs in seconds. Offline games started from the menu take their seeds from `Options::seed`,
+// offline game runs in seconds; the web requests under way are awaited before each frame, so that a reply
+// always lands on the same frame. Offline games started from the menu take their seeds from `Options::seed`,
 // one after another. Every warning and error logged meanwhile is kept.
 //
 // Acting goes through `Tap`, `TapAt` and `PressKey` only; `HostState`, `Board` and the like are there
@@ -113,6 +114,8 @@ public:
     // lock of the last tap lasts (0.2 s), frames pass as they would between two taps of a finger.
     void Tap(const Tappable& target);
     void TapAt(glm::vec2 screen);
+    // A finger put down at `from`, moved to `to` over `frames` frames and lifted there (a swipe).
+    void Drag(glm::vec2 from, glm::vec2 to, int frames = 12);
     // A key down, a frame, the key up, a frame.
     void PressKey(engine::Key key);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ bool ChildProcess::Start(const std::filesystem::path& program, const std::vector
     const pid_t pid = ::fork();
     if (pid < 0) return false;
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test killed midway leaves no server behind
         if (FILE* out = std::freopen(errorFile.c_str(), "w", stderr); out == nullptr) ::_exit(126);
         ::dup2(STDERR_FILENO, STDOUT_FILENO);
         for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
@@ -66,7 +68,8 @@ void ChildProcess::Stop() {
 }
 
 std::string StandinServer::Start(int httpPort, int tcpPort) {
-    _folder.Put("standin.conf", fmt::format("{0}standin_step_ms={1}\n", test_support::NET_TEST_SETTINGS, STEP_MS));
+    _folder.Put("standin.conf",
+                fmt::format("{0}{1}standin_step_ms={2}\n", test_support::NET_TEST_SETTINGS, SHARED_SETTINGS, STEP_MS));
     std::filesystem::create_directories(Accounts());
     ++_starts;
     _log = _folder / fmt::format("standin{0}.log", _starts);
@@ -121,6 +124,24 @@ int StandinServer::SetCoins(std::int64_t coins) const {
         ++accounts;
     }
     return accounts;
+}
+
+HoldWhenLogged::HoldWhenLogged(const StandinServer& server, std::string_view text)
+    : _server(server), _thread([this, text = std::string(text), before = server.Logged(text)] {
+          while (!_stop) {
+              if (_server.Logged(text) > before) {
+                  _server.Hold();
+                  _held = true;
+                  return;
+              }
+              std::this_thread::sleep_for(1ms);
+          }
+      }) {}
+
+HoldWhenLogged::~HoldWhenLogged() {
+    _stop = true;
+    _thread.join();
+    if (_held) _server.Release();
 }
 
 }  // namespace e2e

@@ -10,16 +10,24 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/platform_temp_folder.h"
 
 namespace e2e {
+
+// What the game and the stand-in server must agree on beyond the protocol's settings: the fixed texts of a coin
+// claim's check, with values of the tests' own. The game's e2e settings hold them too.
+inline constexpr std::string_view SHARED_SETTINGS =
+    "claim_separator_first=-e2e-claim-\n"
+    "claim_separator_second=-e2e-token-\n";
 
 // The folder of the running program, where the other programs of the build are.
 [[nodiscard]] std::filesystem::path ProgramFolder();
@@ -93,6 +101,25 @@ private:
     int _starts = 0;
     int _httpPort = 0;
     int _tcpPort = 0;
+};
+
+// Holds `server` from a thread beside the test as soon as its log has one more line holding `text` than when
+// the watch began; the server runs on once the watch ends. The server's rooms move on in real time, sooner than
+// a stepped frame may come, so one of their moments is kept this way. While it is held, the game may run a few
+// seconds of its clock before its link, silent, is given up.
+class HoldWhenLogged {
+public:
+    HoldWhenLogged(const StandinServer& server, std::string_view text);
+    ~HoldWhenLogged();
+    HoldWhenLogged(const HoldWhenLogged&) = delete;
+    HoldWhenLogged& operator=(const HoldWhenLogged&) = delete;
+
+    [[nodiscard]] bool held() const { return _held; }
+
+private:
+    const StandinServer& _server;
+    std::atomic<bool> _stop = false, _held = false;
+    std::thread _thread;
 };
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,6 +59,20 @@ bool NoDialog(Tour& tour) {
     return tour.StepUntilFor([&] { return tour.game().DialogShown().empty(); });
 }
 
+// Closes the dialog on screen, if any, by the first of its buttons that leaves it (a result's Exit too).
+void CloseTheDialog(Tour& tour) {
+    e2e::Game& game = tour.game();
+    if (game.DialogShown().empty()) return;
+    game.Step(SETTLE_FRAMES);
+    for (const std::string_view leave : {"CloseButton", "ExitButton", "OkButton"})
+        if (const auto button = game.Find(leave)) {
+            tour.Trace(fmt::format("close {0}", game.DialogShown()));
+            game.Tap(*button);
+            NoDialog(tour);
+            return;
+        }
+}
+
 // At a table with another person: the table talk seats two guests with the player when nobody has yet.
 bool AtTheGuestsTable(Tour& tour) {
     if (tour.InGame()) return true;
@@ -90,10 +105,7 @@ bool OpenAnotherPersonsProfile(Tour& tour) {
     if (AnotherPersonsProfile(game)) return true;
     if (!AtTheGuestsTable(tour)) return false;
     for (const std::string& seat : SeatsOnScreen(game)) {
-        if (!game.DialogShown().empty()) {
-            tour.TapOn("CloseButton", GLANCE_FRAMES);
-            NoDialog(tour);
-        }
+        CloseTheDialog(tour);
         if (!tour.TapOn(seat + "/Card", GLANCE_FRAMES)) continue;
         game.Step(GLANCE_FRAMES);
         if (!tour.TapOn(seat + "/Options/Info", GLANCE_FRAMES)) continue;
@@ -102,29 +114,29 @@ bool OpenAnotherPersonsProfile(Tour& tour) {
         tour.StepUntilFor([&] { return AnotherPersonsProfile(game) || game.DialogShown() != PROFILE_DIALOG; }, 5);
         if (AnotherPersonsProfile(game)) return true;
         tour.Trace(fmt::format("{0} has no public profile to follow", seat));
-        if (const auto ok = game.Find("OkButton")) game.Tap(*ok);
     }
     return false;
 }
 
-// Away from the table, if at one (the back key and the leave question), to the menu's tabs.
+// Online, away from the table if at one (the back key and the leave question), to the menu's tabs.
 bool BackToTheMenu(Tour& tour) {
+    if (!tour.server() && !tour.GoOnline()) return false;
     e2e::Game& game = tour.game();
+    CloseTheDialog(tour);
     if (tour.InGame()) {
-        if (!game.DialogShown().empty() && tour.TapOn("CloseButton", GLANCE_FRAMES)) NoDialog(tour);
         game.PressKey(engine::Key::Escape);
+        // Leaving a table with others at it is asked first.
         if (tour.StepUntilFor([&] { return game.DialogShown() == "PopupGenericConfirm" || !tour.InGame(); }, 10) &&
-            tour.InGame())
+            tour.InGame() && DialogUp(tour, "PopupGenericConfirm"))
             tour.TapOn("YesButton");
     }
-    return tour.StepUntilFor(
-        [&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU && game.Find("TabProfile").has_value(); });
+    if (!tour.StepUntilFor([&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU; })) return false;
+    CloseTheDialog(tour);
+    return tour.StepUntilFor([&] { return game.Find("TabProfile").has_value(); });
 }
 
 bool OpenTab(Tour& tour, std::string_view tab) {
-    if (!BackToTheMenu(tour)) return false;
-    if (!tour.game().DialogShown().empty() && tour.TapOn("CloseButton", GLANCE_FRAMES)) NoDialog(tour);
-    if (!tour.TapOn(tab)) return false;
+    if (!BackToTheMenu(tour) || !tour.TapOn(tab)) return false;
     tour.game().Step(SETTLE_FRAMES);
     return true;
 }
@@ -161,7 +173,7 @@ bool ShopDialogScreen(Tour& tour, std::string_view name) {
     e2e::Game& game = tour.game();
     if (!AtTheGuestsTable(tour)) return false;
     tour.StepUntilFor([] { return !ToastShown(); });
-    if (!game.DialogShown().empty() && tour.TapOn("CloseButton", GLANCE_FRAMES)) NoDialog(tour);
+    CloseTheDialog(tour);
     std::optional<e2e::Tappable> coins;
     for (const e2e::Tappable& shown : game.OnScreen())
         if (shown.name.find(SEATS) != std::string::npos && shown.leaf() == "Coins") coins = shown;
@@ -248,7 +260,15 @@ bool VideoRewardScreen(Tour& tour, std::string_view name) {
     if (!game.Find("--VIDEOS--") && !VideoScreen(tour, "video")) return false;
     if (!DialogUp(tour, "PopupAdRewarded")) return false;
     const bool saved = tour.Save(name);
-    return tour.TapOn("OkButton") && NoDialog(tour) && saved;
+    if (!tour.TapOn("OkButton")) return false;
+    // The coins come by a claim to the server, whose refusal is told in a dialog of its own.
+    tour.StepUntilFor([&] { return tour.game().DialogShown() == "PopupGenericInfo"; }, 3);
+    if (tour.game().DialogShown() == "PopupGenericInfo") {
+        std::fprintf(stderr, "ludo-tour: the video's claim was refused\n");
+        tour.game().Step(SETTLE_FRAMES);
+        tour.TapOn("OkButton");
+    }
+    return NoDialog(tour) && saved;
 }
 
 }  // namespace tour

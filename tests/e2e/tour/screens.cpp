@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/scenes/scene_names.h"
 #include "e2e/tour/moments.h"
@@ -230,37 +228,20 @@ bool SitAtTheFirstTable(Tour& tour) {
     return seated;
 }
 
+// Frames the game may run while the server is held: well within the silence after which the game's link
+// gives up.
+constexpr int HELD_FRAMES = 300;
+
 // The first table's game scene while its seats fill, with the force-start button under the waiting text once
-// the first bot has sat down. The bots come a few of the server's short steps apart, sooner than the game scene
-// is built, so a watcher beside the walk holds the server the moment the first bot sits down, and lets it go
-// once the picture is taken.
+// the first bot has sat down; the bots come a few of the server's short steps apart, sooner than the scene is
+// built, so the server is held from the first bot's arrival until the picture is taken.
 bool WaitingRoom(Tour& tour, std::string_view name) {
-    using namespace std::chrono_literals;
-    // Frames the game may run while the server is held: well within the silence after which the game's link
-    // gives up.
-    constexpr int HELD_FRAMES = 240;
-    constexpr std::string_view BOT_SEATED = " goes to a bot";
     e2e::Game& game = tour.game();
-    e2e::StandinServer& server = *tour.server();
-    std::atomic<bool> held = false, stop = false;
-    std::thread watcher([&, bots = server.Logged(BOT_SEATED)] {
-        while (!stop) {
-            if (server.Logged(BOT_SEATED) > bots) {
-                server.Hold();
-                held = true;
-                return;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
-    });
-    const bool seated = SitAtTheFirstTable(tour) && tour.StepUntilFor([&] { return held.load(); });
-    stop = true;
-    watcher.join();
-    const bool shown = seated && game.StepUntil([&] { return game.Find("ForceStartButton").has_value(); }, HELD_FRAMES);
-    if (shown) game.Step(Tour::GLANCE_FRAMES);
-    const bool saved = shown && tour.Save(name);
-    server.Release();
-    return saved;
+    const e2e::HoldWhenLogged hold(*tour.server(), " goes to a bot");
+    if (!SitAtTheFirstTable(tour) || !tour.StepUntilFor([&] { return hold.held(); })) return false;
+    if (!game.StepUntil([&] { return game.Find("ForceStartButton").has_value(); }, HELD_FRAMES)) return false;
+    game.Step(Tour::GLANCE_FRAMES);
+    return tour.Save(name);
 }
 
 bool GameOnline(Tour& tour) {
@@ -310,21 +291,21 @@ bool ResultShown(const e2e::Game& game) {
 // Games at the first table are played to their results until one shows `dialog`. Each result met on the way
 // is saved under its own name, so the other result's entry may find its picture already taken. The game under
 // way when the walk comes here went through a lost connection, which the server played for, so its result is
-// chance; every game after it starts at a new table and plays the same for the same seed of the server, and
-// the tour's seed is one whose second and third games end one won and one lost.
+// chance; every game after it starts at a new table and plays the same for the same seed of the server.
 bool OnlineResult(Tour& tour, std::string_view name, std::string_view dialog) {
-    constexpr int GAMES = 40;
+    // With the tour's seed of the server the second game is lost and the seventh won; one more for a spare.
+    constexpr int GAMES = 8;
     e2e::Game& game = tour.game();
     if (std::filesystem::exists(tour.FileOf(name))) return true;
     for (int played = 0; played < GAMES; ++played) {
         if (!SitAtTheFirstTable(tour) || !tour.PlayOnlineUntil([&] { return ResultShown(game); }, 120)) return false;
-        game.Step(SETTLE_FRAMES * 2);
+        game.Step(SETTLE_FRAMES * 2);  // the amounts have counted up
         const bool won = game.DialogShown() == "PopupYouWon";
-        const std::string_view met = won ? "result-won" : "result-lost";
         static int finished = 0;  // online games played to their results in this walk
         std::printf("%-20s online game %d %s\n", "", ++finished, won ? "won" : "lost");
+        const std::string_view met = won ? "result-won" : "result-lost";
         if (!std::filesystem::exists(tour.FileOf(met)) && !tour.Save(met)) return false;
-        if (game.DialogShown() == dialog) return true;
+        if (won == (dialog == "PopupYouWon")) return true;
         tour.Trace(fmt::format("the game ended with {0}: another one", game.DialogShown()));
         if (!tour.TapOn("ExitButton") || !tour.StepUntilFor([&] { return !ResultShown(game); }) ||
             !OnlineScene(tour, app::SceneNames::MAIN_MENU))

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "app/scenes/scene_names.h"
 #include "core/app_storage.h"
 #include "core/data/data_loader.h"
+#include "core/game_utils.h"
 #include "core/prefs/game_configuration.h"
 #include "core/prefs/user.h"
 #include "core/settings.h"
@@ -122,7 +122,7 @@ int GuestRun(const GuestArgs& args) {
     net::KelmTCPClient client(net::KelmTCPClient::Threads::Always);
     SeatListener seat;
     client.addListener(&seat);
-    client.connect("127.0.0.1", core::User::Data::Port, manager.startupToken);
+    client.connect(core::User::Data::Server, core::User::Data::Port, manager.startupToken);
     const bool seated = PumpUntil(&client, [&] { return client.identified.load(); }) && [&] {
         // The room's buy-in is the smallest, so that a player short of coins may still join it.
         if (args.create)
@@ -176,8 +176,12 @@ int GuestRun(const GuestArgs& args) {
                 speaking = test_support::ToneFrames(hz, static_cast<int>(seconds * VOICE_FRAMES_A_SECOND), 0.3f);
                 spoken = 0;
                 nextFrame = std::chrono::steady_clock::now();
+            } else if (verb == "vote") {
+                client.addToWriteBuffer(net::PackageFormatter::make(RequestFactory::FORCE_TO_START), true);
             } else if (verb == "quit") {
                 quit = true;
+            } else {
+                std::fprintf(stderr, "table guest %s: no such order: %s\n", args.name.c_str(), lines[done].c_str());
             }
         }
         // A voice goes out as it is spoken: one 40 ms frame every 40 ms.
@@ -201,8 +205,12 @@ constexpr int SETTLE_FRAMES = 60;
 constexpr int GLANCE_FRAMES = 20;
 // Frames into an emote's pop-up, while its bubble still grows.
 constexpr int EMOTE_POP_FRAMES = 8;
-// Frames the others' emotes are given to come once the first has: well within one emote's time on screen.
-constexpr int EMOTE_GATHER_FRAMES = 60;
+// Seconds of real time for a game under way to reach its result.
+constexpr int RESULT_SECONDS = 120;
+// Frames, at the pace of the wall clock, for the emotes to cross the server: well within one's time on screen.
+constexpr int EMOTE_GATHER_FRAMES = 90;
+// The emote the player sends from the panel: the fourth.
+constexpr std::string_view PANEL_EMOTE = "EmotesPanel/Window/Emote3";
 
 // A guest process and its two files.
 class GuestProcess {
@@ -311,19 +319,39 @@ bool JoinPrivateRoom(Tour& tour) {
     });
 }
 
+// From wherever the walk before left the game (a dialog over the lobby, a result, a table) back to the lobby,
+// by the ways a person would take: a dialog's close, "later", "OK" or exit, a leave confirmed, a table's game
+// played out.
+bool BackToTheLobby(Tour& tour) {
+    e2e::Game& game = tour.game();
+    return tour.StepUntilFor(
+        [&] {
+            const std::string dialog = game.DialogShown();
+            if (dialog.empty() && game.ActiveSceneName() == app::SceneNames::MAIN_MENU)
+                return game.Find("PrivateRoomButton").has_value();
+            if (!dialog.empty()) {
+                for (const char* way : {"CloseButton", "LaterButton", "OkButton", "ExitButton", "YesButton"})
+                    if (const auto button = game.Find(way)) {
+                        game.Tap(*button);
+                        break;
+                    }
+            } else if (tour.InGame()) {
+                // A table under way is left once its game ends: its result offers the exit.
+                tour.PlayOnlineUntil([&] { return !game.DialogShown().empty(); }, RESULT_SECONDS);
+            }
+            game.Step(GLANCE_FRAMES);
+            return false;
+        },
+        RESULT_SECONDS + 60);
+}
+
 // From the lobby (a dialog may be over it): two guests open a private room, and the player joins it.
 bool SitWithGuests(Tour& tour) {
     Table& table = TheTable();
     if (table.host) return tour.InGame();
     if (!tour.server() && !tour.GoOnline()) return false;
     e2e::Game& game = tour.game();
-    if (!game.DialogShown().empty()) {
-        if (!tour.TapOn("CloseButton", Tour::APPEAR_FRAMES) &&
-            !(game.PressKey(engine::Key::Escape), tour.StepUntilFor([&] { return game.DialogShown().empty(); })))
-            return false;
-        tour.StepUntilFor([&] { return game.DialogShown().empty(); });
-    }
-    if (!tour.StepUntilFor([&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU; })) return false;
+    if (!BackToTheLobby(tour)) return false;
     table.host = std::make_unique<GuestProcess>(*tour.server(), "tour-guest-karim", "Karim", true);
     if (!Seated(tour, *table.host)) return false;
     table.second = std::make_unique<GuestProcess>(*tour.server(), "tour-guest-ana", "Ana", false);
@@ -391,17 +419,38 @@ bool EmotesPanelScreen(Tour& tour, std::string_view name) {
     return tour.Save(name);
 }
 
-// Both guests send an emote and the player one from the open panel: they pop up over their pieces. The
-// picture is taken while the last to come still grows.
+// Everyone votes to start, and once the game runs the player sends an emote from the panel over a piece and
+// both guests send theirs: all three pop up over their pieces, the player's own too. The picture is taken
+// while the last to come still grows.
 bool EmoteShownScreen(Tour& tour, std::string_view name) {
     if (!SitWithGuests(tour)) return false;
     e2e::Game& game = tour.game();
     Table& table = TheTable();
-    if (!game.Find("EmotesPanel/") && !tour.TapOn("ChatBubble0")) return false;
+    table.host->Order("vote");
+    table.second->Order("vote");
+    if (!tour.TapOn("ForceStartButton") || !tour.StepUntilFor([&] {
+            if (game.DialogShown() == "PopupGenericConfirm") tour.TapOn("YesButton");
+            const auto board = game.Board();
+            return board && core::GameUtils::IsGameRunning(board->state.RoomStatus);
+        }))
+        return false;
+    game.Step(SETTLE_FRAMES);
+    // The panel may still be open from the screen before; else a bubble over one of the player's pieces opens it.
+    const auto panelOpen = [&] { return game.Find(PANEL_EMOTE).has_value(); };
+    if (!panelOpen() && (!tour.TapOn("ChatBubble") || !tour.StepUntilFor(panelOpen))) return false;
+    game.Step(GLANCE_FRAMES);
+    // Sent, the panel shrinks away.
+    if (!tour.TapOn(PANEL_EMOTE) || !tour.StepUntilFor([&] { return !game.Find("EmotesPanel/Window").has_value(); }))
+        return false;
+    // Frames go at the pace of the clock on the wall meanwhile: stepped faster, the first emote would be gone
+    // before the others have crossed the server.
     table.host->Order("emote 9 0");
     table.second->Order("emote 1 1");
-    if (!tour.TapOn("Emote3") || !tour.StepUntilFor([] { return EmotesShown() > 0; })) return false;
-    game.StepUntil([] { return EmotesShown() >= 3; }, EMOTE_GATHER_FRAMES);
+    for (int frame = 0; frame < EMOTE_GATHER_FRAMES && EmotesShown() < 3; ++frame) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+    if (EmotesShown() == 0) return false;
     tour.Trace(fmt::format("{0} emotes shown", EmotesShown()));
     game.Step(EMOTE_POP_FRAMES);
     return tour.Save(name);

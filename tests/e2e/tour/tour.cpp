@@ -249,9 +249,7 @@ bool Tour::PlayOnlineUntil(const std::function<bool()>& done, int seconds) {
     return StepUntilFor(
         [&] {
             if (done()) return true;
-            if (const std::vector<e2e::Tappable> pieces = PieceButtons(); !pieces.empty()) {
-                g.Tap(pieces.front());
-            } else if (RollOffered()) {
+            if (PieceButtons().empty() && RollOffered()) {
                 if (const std::optional<e2e::Tappable> die = g.Find("Die")) g.Tap(*die);
             }
             return false;

@@ -6,8 +6,8 @@
 // replays the same walk.
 //
 // The online screens come after: the walk starts a stand-in server of its own, opens a new game pointed at it
-// and goes through the lobby, its dialogs and games at the first table; who wins there is the server's seeded
-// dice against the same policy.
+// and goes through the lobby, its dialogs and games at the first table; who wins there is decided by the
+// server's seed.
 //
 // Screens are a table (screens.cpp): each entry brings the game from where the last one left it to its screen
 // and saves it. A game that ends before an entry's moment has come is left by its Exit and another one is set
@@ -37,8 +37,9 @@ struct TourOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 4;  // the first offline game's; each further game takes the next
-    // The stand-in server's: its dice and bots, met by the same moves, win and lose the same games.
-    std::uint64_t onlineSeed = 1;
+    // The stand-in server's: its dice and bots, met by the same moves, win and lose the same games. With this
+    // one the walk loses its second online game and wins its seventh.
+    std::uint64_t onlineSeed = 41;
     bool trace = false;  // print what is on screen at each step of the walk
 };
 
@@ -105,8 +106,10 @@ public:
     // Steps until `done` holds; false once `seconds` of real time have passed first (the server runs in real
     // time beside the stepped game).
     bool StepUntilFor(const std::function<bool()>& done, int seconds = 30);
-    // Plays the local seat of an online game (rolls, and the first of the offered pieces, so that one piece
-    // runs home before the next) until `done` holds; false once `seconds` of real time have passed.
+    // Plays the local seat of an online game until `done` holds: rolls whenever the die is offered and leaves
+    // the offered pieces to the server, which plays a move left to run out with its bots' judgement, so the
+    // seat plays as well as the others and the server's seed alone decides the game. False once `seconds` of
+    // real time have passed.
     bool PlayOnlineUntil(const std::function<bool()>& done, int seconds = 60);
 
     // ---- what the search looks at (never to act)

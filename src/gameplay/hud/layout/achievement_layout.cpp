@@ -50,13 +50,16 @@ Achievement& BuildAchievementToast(engine::Node& parent, const ui::Theme& theme)
     Sliced(body, theme.Sprite(ui::Kit::Card));
 
     auto& medal = Box(body.node(), "Medal", {0, 0.5f}, {0, 0.5f}, glm::vec2(MEDAL), {Metrics::Gap, 0});
-    Picture(medal, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Gold)));
-    IconLabel(Fill(medal.node(), "Trophy"), theme, ui::Icon::Leaders, MEDAL_ICON, Palette::TextOnColour);
-    // An achievement's own picture, when it has one, covers the trophy.
-    auto& picture = Fill(medal.node(), "Picture", (MEDAL - MEDAL_ICON) / 2);
+    auto& trophy = Fill(medal.node(), "Trophy");
+    Picture(trophy, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Gold)));
+    IconLabel(Fill(trophy.node(), "Glyph"), theme, ui::Icon::Leaders, MEDAL_ICON, Palette::TextOnColour);
+    toast.trophy = trophy.node();
+    // An achievement's own badge, when it has one, takes the trophy's place.
+    auto& picture = Fill(medal.node(), "Picture");
     toast.picture = Picture(picture, nullptr);
     toast.picture->SetColor(engine::Color::White());
     picture.node().SetActive(false);
+    toast.pictures = theme.AchievementBadges();
 
     const float textWidth = TOAST.x - TEXT_LEFT - Metrics::Gap;
     auto& title = Box(body.node(), "Title", {0, 0.5f}, {0, 0}, {textWidth, TOAST.y * 0.42f}, {TEXT_LEFT, 0});

@@ -324,6 +324,14 @@ PlayerAvatar& SeatAvatar(engine::RectTransform& box, const Theme& theme, PlayerA
     return avatar;
 }
 
+PlayerAvatar& SeatAvatarOnPaper(engine::RectTransform& box, const Theme& theme, PlayerAvatar::Colour colour,
+                                SeatEdge edge) {
+    constexpr int veils = 2;
+    for (int veil = 0; veil < veils; ++veil)
+        Sliced(Fill(box.node(), "Veil" + std::to_string(veil)), theme.Sprite(Kit::ListRowDark));
+    return SeatAvatar(box, theme, colour, edge);
+}
+
 std::array<PlayerAvatar*, 4> SeatAvatars(engine::Node& canvas, const Theme& theme) {
     engine::RectTransform& area = Fill(canvas, "SeatAvatars");
     auto& placement = area.node().AddComponent<SeatAvatarsPlacement>();

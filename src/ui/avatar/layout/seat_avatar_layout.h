@@ -26,6 +26,10 @@ enum class SeatEdge { Top, Bottom };
 // One seat's card filling `box` (SeatCardSize, or at least SeatCardMinWidth wide), for the seat colour
 // `colour`. The avatar initialises itself when it starts.
 PlayerAvatar& SeatAvatar(engine::RectTransform& box, const Theme& theme, PlayerAvatar::Colour colour, SeatEdge edge);
+// The same card on a paper card or dialog, where the card's veil, made to darken a scene, would come out grey:
+// veils under it bring it to the dark it has over the game.
+PlayerAvatar& SeatAvatarOnPaper(engine::RectTransform& box, const Theme& theme, PlayerAvatar::Colour colour,
+                                SeatEdge edge);
 
 // The four seats' cards under `canvas` (a screen canvas at the reference size), indexed by seat, kept in
 // the corners by SeatAvatarsPlacement.

@@ -1,6 +1,9 @@
 // The general dialogs: the information dialog and the question under a blue ribbon, the coin notices under a
-// gold one with a coin over their text, the small status card with its countdown and a close button, and the
-// pause, which shows nothing.
+// gold one with a coin over their text, the small status card with its countdown and a close button, the pause,
+// which shows nothing, and the plain leaderboard notice with the gold medal over its text.
+#include <string>
+#include <string_view>
+
 #include "engine/ui/canvas.h"
 #include "ui/dialogs/layout/popup_parts.h"
 #include "ui/dialogs/layout/popups_layout.h"
@@ -8,6 +11,7 @@
 #include "ui/dialogs/popup_delay.h"
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/popup_leaderboard.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
 #include "ui/dialogs/popup_simple_status.h"
 #include "ui/dialogs/popups.h"
@@ -24,9 +28,9 @@ constexpr FrameShape STATUS{{780, 330}, {960, 330}, std::nullopt};
 
 constexpr float CONTENT_TEXT = 46;
 
-// The coin notices: the coin above the text.
-constexpr float COIN_SIZE = 132;
-constexpr float COIN_GAP = Metrics::SmallGap;
+// The coin notices and the leaderboard: a picture (the coin, the medal) above the text.
+constexpr float PICTURE_SIZE = 132;
+constexpr float PICTURE_GAP = Metrics::SmallGap;
 
 // The status card: its line above the countdown, and the close button on its top-right corner.
 constexpr float STATUS_LINE_HEIGHT = 150;
@@ -46,14 +50,20 @@ engine::Label& Content(engine::RectTransform& box, const Theme& theme) {
     return popup_layout::Text(box, theme, CONTENT_TEXT, Palette::TextOnPaper, true);
 }
 
-// The coin and, under it, the text's box.
-engine::RectTransform& CoinAndText(const popup_layout::Frame& frame, const Theme& theme) {
-    auto& coin = popup_layout::Box(frame.body.node(), "Coin", TOP_CENTRE, TOP_CENTRE, {COIN_SIZE, COIN_SIZE});
-    auto& picture = coin.node().AddComponent<engine::Image>();
-    picture.SetSprite(theme.Sprite(Kit::Coin));
+// The picture `name` and, under it, the text's box.
+engine::RectTransform& PictureAndText(const popup_layout::Frame& frame, const Theme& theme, std::string name,
+                                      std::string_view sprite) {
+    auto& box =
+        popup_layout::Box(frame.body.node(), std::move(name), TOP_CENTRE, TOP_CENTRE, {PICTURE_SIZE, PICTURE_SIZE});
+    auto& picture = box.node().AddComponent<engine::Image>();
+    picture.SetSprite(theme.Sprite(sprite));
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
-    return popup_layout::Fill(frame.body.node(), "Text", 0, 0, 0, COIN_SIZE + COIN_GAP);
+    return popup_layout::Fill(frame.body.node(), "Text", 0, 0, 0, PICTURE_SIZE + PICTURE_GAP);
+}
+
+engine::RectTransform& CoinAndText(const popup_layout::Frame& frame, const Theme& theme) {
+    return PictureAndText(frame, theme, "Coin", Kit::Coin);
 }
 
 }  // namespace
@@ -72,6 +82,8 @@ void BuildPopups(engine::Node& root, const Theme& theme) {
     BuildSettings(root, theme);
     BuildShop(root, theme);
     BuildProfile(root, theme);
+    BuildFollowers(root, theme);
+    BuildLeaderboard(root, theme);
 }
 
 void BuildGenericInfo(engine::Node& root, const Theme& theme) {
@@ -142,6 +154,17 @@ void BuildAdRewarded(engine::Node& root, const Theme& theme) {
     popup.content = Content(CoinAndText(frame, theme), theme);
     OnClick(ok.button, popup, &PopupAdRewarded::dismiss);
     OnClick(again.button, popup, &PopupAdRewarded::watchAgain);
+}
+
+void BuildLeaderboard(engine::Node& root, const Theme& theme) {
+    auto frame = popup_layout::MakeFrame(root, "PopupLeaderboard", theme, MESSAGE, true);
+    popup_layout::Localized(*frame.title, "menu.tab.leaderboards");
+    auto ok = popup_layout::FootButton(frame, "OkButton", theme, ButtonColor::Go, 0, 1);
+    popup_layout::Localized(ok.caption, "dialog_ok_option");
+    auto& popup = frame.dialog.AddComponent<PopupLeaderboard>();
+    popup_layout::Localized(Content(PictureAndText(frame, theme, "Medal", Kit::Medals[0]), theme),
+                            std::string(PopupLeaderboard::TEXT_KEY));
+    OnClick(ok.button, popup, &PopupLeaderboard::dismiss);
 }
 
 }  // namespace ui

@@ -27,8 +27,12 @@ void BuildAdRewarded(engine::Node& root, const Theme& theme);
 void BuildLocalGame(engine::Node& root, const Theme& theme);
 void BuildCreateGame(engine::Node& root, const Theme& theme);
 void BuildSettings(engine::Node& root, const Theme& theme);
-// The coins shop (shop_dialog_layout.cpp) and another player's public profile (profile_dialog_layout.cpp).
+// The coins shop (shop_dialog_layout.cpp) and a player's public profile, with the follow and like buttons and
+// without them (profile_dialog_layout.cpp).
 void BuildShop(engine::Node& root, const Theme& theme);
 void BuildProfile(engine::Node& root, const Theme& theme);
+void BuildFollowers(engine::Node& root, const Theme& theme);
+// The plain leaderboard notice.
+void BuildLeaderboard(engine::Node& root, const Theme& theme);
 
 }  // namespace ui

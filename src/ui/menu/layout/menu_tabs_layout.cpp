@@ -14,6 +14,7 @@
 #include "ui/dialogs/layout/popup_parts.h"
 #include "ui/dialogs/popup_shop.h"
 #include "ui/menu/layout/menu_layout.h"
+#include "ui/menu/profile_panel.h"
 #include "ui/widgets/layout/parts.h"
 
 namespace ui::layout {
@@ -112,7 +113,14 @@ void Bind(UIOptionButton& button, Panel& panel) {
 engine::RectTransform& LeaderRow(engine::Node& list, const Theme& theme, const LeadersPanel::Row& row, int rank) {
     engine::RectTransform& box = Box(list, fmt::format("Row{0}", list.ChildCount()), TOP, TOP,
                                      {list.GetComponent<engine::RectTransform>()->sizeDelta().x, LEADER_ROW});
-    Sliced(box, theme.Sprite(row.isLocalPlayer ? Kit::ListRowSelected : Kit::ListRow));
+    engine::Image& face = Sliced(box, theme.Sprite(row.isLocalPlayer ? Kit::ListRowSelected : Kit::ListRow));
+    // A tap on the row opens the player's public profile.
+    face.SetRaycastTarget(true);
+    auto& player = box.node().AddComponent<PlayerSlotRow>();
+    player.Initialise(!row.isLocalPlayer, row.id, false, row.score, row.position);
+    auto& press = box.node().AddComponent<UIOptionButton>();
+    press.img = face;
+    Bind<PlayerSlotRow, &PlayerSlotRow::InfoClick>(press, player);
     engine::RectTransform& place =
         Box(box.node(), "Place", LEFT, LEFT, {POSITION_WIDTH, LEADER_ROW}, {Metrics::SmallGap, 0});
     // The first three places stand on their medals.
@@ -156,7 +164,10 @@ AchievementsAwardsPanel::MadeRow AwardRow(engine::Node& list, const Theme& theme
 
     engine::RectTransform& medal = Box(box.node(), "Medal", LEFT, LEFT, glm::vec2(MEDAL), {Metrics::Gap, 0});
     award.picture = &layout::Picture(medal, theme.Sprite(Kit::IconButton(IconButtonColor::Gold)));
-    IconText(Fill(medal.node(), "Trophy"), theme, Icon::Leaders, MEDAL_ICON, Palette::TextOnColour);
+    // Each achievement shows its own badge; without the badges, a trophy on the gold medal.
+    award.pictures = theme.AchievementBadges();
+    if (award.pictures.empty())
+        IconText(Fill(medal.node(), "Trophy"), theme, Icon::Leaders, MEDAL_ICON, Palette::TextOnColour);
 
     constexpr float textLeft = MEDAL + 2 * Metrics::Gap;
     constexpr float textRight = COLLECT_SIZE.x + 2 * Metrics::Gap;

@@ -44,6 +44,8 @@ constexpr glm::vec2 CARD_SIZE{980, 1010};
 constexpr float STAT_TOP = 300;
 constexpr float STAT_HEIGHT = 88;
 constexpr float STAT_STEP = STAT_HEIGHT + Metrics::SmallGap;
+// The share of a statistic's row its value takes: the names are the longer texts.
+constexpr float VALUE_SHARE = 0.36f;
 constexpr glm::vec2 TICK_SIZE{Metrics::TickBoxSize, Metrics::TickBoxSize};
 constexpr glm::vec2 PAIR_SIZE{460, Metrics::SmallButtonHeight};
 constexpr float PAIR_TOP = CARD_TOP + CARD_SIZE.y + Metrics::Gap;
@@ -152,7 +154,7 @@ void StatisticsCard(engine::Node& profile, const Theme& theme, ProfilePanel& pan
 
     engine::RectTransform& seat =
         Box(card.node(), "Avatar", TOP_LEFT, TOP_LEFT, SeatCardSize, {Metrics::CardPadding, -64});
-    panel.slot = SeatAvatar(seat, theme, PlayerAvatar::Colour::BLUE, SeatEdge::Top);
+    panel.slot = SeatAvatarOnPaper(seat, theme, PlayerAvatar::Colour::BLUE, SeatEdge::Top);
 
     engine::RectTransform& toggle =
         Box(card.node(), "Public", TOP_RIGHT, TOP_RIGHT, {360, Metrics::TickBoxSize}, {-Metrics::CardPadding, -118});
@@ -176,17 +178,17 @@ void StatisticsCard(engine::Node& profile, const Theme& theme, ProfilePanel& pan
         engine::RectTransform& row = Box(card.node(), fmt::format("Stat{0}", i), TOP, TOP, {width, STAT_HEIGHT},
                                          {0, -(STAT_TOP + static_cast<float>(i) * STAT_STEP)});
         Sliced(row, theme.Sprite(Kit::ListRow));
-        LocalizedKey(Caption(popup_layout::Fill(row.node(), "Name", 32, 0, width / 2, 0), theme, Metrics::BodyText,
-                             Palette::TextMuted, engine::HorizontalAlign::Left),
+        LocalizedKey(Caption(popup_layout::Fill(row.node(), "Name", 32, 0, width * VALUE_SHARE, 0), theme,
+                             Metrics::BodyText, Palette::TextMuted, engine::HorizontalAlign::Left),
                      STATS[i].key);
-        engine::Label& value = Caption(popup_layout::Fill(row.node(), "Value", width / 2, 0, 32, 0), theme,
-                                       Metrics::BodyText, Palette::TextOnPaper, engine::HorizontalAlign::Right);
+        engine::Label& value = Caption(popup_layout::Fill(row.node(), "Value", width * (1 - VALUE_SHARE), 0, 32, 0),
+                                       theme, Metrics::BodyText, Palette::TextOnPaper, engine::HorizontalAlign::Right);
         value.SetText("- - -");
         panel.*(STATS[i].field) = value;
     }
 }
 
-// One row of the follower list: picture, name, the follow switch and the remove button.
+// One row of the follower list: picture, name, the profile button, the follow switch and the remove button.
 PlayerSlotRow& FollowerRow(engine::RectTransform& container, const Theme& theme) {
     engine::RectTransform& box = engine::AddRectChild(container.node(), "Row");
     box.SetAnchors(TOP_LEFT, TOP_LEFT);
@@ -201,7 +203,7 @@ PlayerSlotRow& FollowerRow(engine::RectTransform& container, const Theme& theme)
     if (const engine::Sprite* none = theme.Sprite(Kit::AvatarDefault)) avatar.defaultPicture = *none;
     avatar.picture =
         Picture(Box(box.node(), "Picture", LEFT, LEFT, ROW_PICTURE, {24, 0}), theme.Sprite(Kit::AvatarDefault));
-    avatar.nickname = Caption(Box(box.node(), "Name", LEFT, LEFT, {440, 80}, {170, 0}), theme, Metrics::BodyText,
+    avatar.nickname = Caption(Box(box.node(), "Name", LEFT, LEFT, {350, 80}, {170, 0}), theme, Metrics::BodyText,
                               Palette::TextOnPaper, engine::HorizontalAlign::Left);
     row.avatar = avatar;
 
@@ -209,7 +211,9 @@ PlayerSlotRow& FollowerRow(engine::RectTransform& container, const Theme& theme)
     IconText(marker, theme, Icon::Followers, 30, Palette::Action);
     row.notificationTick = marker.node();
 
-    engine::RectTransform& toggle = Box(box.node(), "Toggle", RIGHT, RIGHT, TICK_SIZE, {-150, 0});
+    // The switch stands clear of the remove button at the row's right end.
+    constexpr float toggleInset = 150;
+    engine::RectTransform& toggle = Box(box.node(), "Toggle", RIGHT, RIGHT, TICK_SIZE, {-toggleInset, 0});
     Sliced(toggle, theme.Sprite(Kit::TickBox));
     engine::Image& tick = Sliced(Fill(toggle.node(), "Tick"), theme.Sprite(Kit::TickBoxOn));
     row.tick = tick;
@@ -220,6 +224,12 @@ PlayerSlotRow& FollowerRow(engine::RectTransform& container, const Theme& theme)
     UIOptionButton& remove = popup_layout::IconButton(box.node(), "Remove", theme, IconButtonColor::Dark, Icon::Close,
                                                       RIGHT, {-Metrics::IconButtonSize / 2 - 12, 0});
     remove.onClick.Connect([target = &row] { target->RemoveClick(); }, row);
+
+    // The player's public profile, left of the switch.
+    UIOptionButton& info =
+        popup_layout::IconButton(box.node(), "Info", theme, IconButtonColor::Action, Icon::Info, RIGHT,
+                                 {-(toggleInset + TICK_SIZE.x + Metrics::Gap + Metrics::IconButtonSize / 2), 0});
+    info.onClick.Connect([target = &row] { target->InfoClick(); }, row);
     return row;
 }
 

@@ -29,6 +29,8 @@ public:
         ++shops;
         pendingAnswer = std::move(answer);
     }
+    [[nodiscard]] bool IsPowerUpShopShown() const override { return static_cast<bool>(pendingAnswer); }
+    void DropPowerUpShops() override { pendingAnswer = nullptr; }
     void Answer(int powerUp) {
         auto answer = std::move(pendingAnswer);
         pendingAnswer = nullptr;
@@ -462,6 +464,47 @@ TEST_F(TurnControls, ThePurchaseOfferOpensTheShopAndASeatWithNoFreeSlotGetsItBac
     ASSERT_GE(StepUntil([&] { return hooks->shops == 3; }, 120), 0);
     hooks->Answer(static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));  // needs no slot
     EXPECT_EQ(controls->buySelectedPowerUp, static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));
+}
+
+// The shop stays while the purchase is owed, even as the room plays on; it goes once nothing is left to buy,
+// and an offer still pending then never opens, so that the result of a finished game is not kept behind it.
+TEST_F(TurnControls, TheShopGoesOnceThereIsNothingLeftToBuy) {
+    struct Case {
+        const char* what;
+        Status status;
+        int acting;
+        int owed;
+        bool kept;
+    };
+    for (const Case& c : {Case{"the room plays on", Status::FRESH_TURN_DECISION, 1, 1, true},
+                          Case{"the purchase was made", Status::FRESH_TURN_DECISION, 1, 0, false},
+                          Case{"the game is over", Status::GAME_OVER, 2, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        auto hooks = std::make_shared<RecordingHooks>();
+        controls->hooks = hooks;
+        GameState buying = Turn(Status::BUYING_POWERUP, 0);
+        buying.AllowBuyPowerUp[0] = 1;
+        Hand(buying);
+        controls->ShowBuyPowerupPopup();
+        ASSERT_GE(StepUntil([&] { return hooks->shops == 1; }, 120), 0);
+
+        GameState next = Turn(c.status, c.acting);
+        next.Counter = buying.Counter + 1;
+        next.AllowBuyPowerUp[0] = static_cast<std::uint8_t>(c.owed);
+        Hand(next);
+        StepUntil([] { return false; }, 10);
+        EXPECT_EQ(hooks->IsPowerUpShopShown(), c.kept);
+
+        // An offer made just before the change does not open a shop after it.
+        hooks->DropPowerUpShops();
+        buying.Counter = next.Counter + 1;
+        Hand(buying);
+        controls->ShowBuyPowerupPopup();
+        next.Counter = buying.Counter + 1;
+        Hand(next);
+        StepUntil([] { return false; }, 120);
+        EXPECT_EQ(hooks->shops, c.kept ? 2 : 1);
+    }
 }
 
 TEST_F(TurnControls, EmotesAndAchievementsOutOfRangeAreIgnored) {

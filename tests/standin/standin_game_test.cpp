@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "standin/standin_rules.h"
@@ -184,6 +185,42 @@ TEST_F(StandinGame, APrivateRoomStartsByVotesAndTakesBackALostPlayer) {
     EXPECT_EQ(back.recorder.Last<net::KelmPlayerLeaveDTO>(F::PLAYER_LEAVE_ROOM)->slot, 0);
     EXPECT_EQ(back.recorder.Last<net::KelmGameOverDTO>(F::GAMEOVER)->pack.winnerSlot, 1);
     EXPECT_EQ(server->Accounts().Find(guest.uid)->coins, standin::rules::STARTING_COINS - SEAT_COST + 2 * SEAT_COST);
+}
+
+// Game after game at the same public table: each finished room is left in one of the ways a client leaves it
+// (asking to, asking for the next table straight away, or waiting to be sent away), and every next request
+// gets a seat at a new table.
+TEST_F(StandinGame, EveryGameInARowGetsASeatAtANewTable) {
+    enum class Way { Leave, NextTable, SentAway };
+    Player player;
+    Online("device-one", player);
+    const auto Count = [&](std::uint8_t type) {
+        return std::count_if(player.recorder.records.begin(), player.recorder.records.end(),
+                             [&](const net::PackagePtr& record) { return record->getTypeCode() == type; });
+    };
+    std::set<std::uint32_t> tables;
+    for (const Way way : {Way::Leave, Way::NextTable, Way::SentAway, Way::Leave, Way::NextTable, Way::SentAway}) {
+        SCOPED_TRACE(tables.size());
+        const auto granted = Count(F::ENTER_ROOM_GRANTED);
+        const auto overs = Count(F::GAMEOVER);
+        const auto kicks = Count(F::ROOM_KICKED_OUT);
+        player.client->CreateRoom(2, BUYIN, 0, "");
+        ASSERT_TRUE(Until(
+            [&] { return Count(F::ENTER_ROOM_GRANTED) > granted || player.recorder.Has(F::ENTER_ROOM_REJECTED); }));
+        ASSERT_FALSE(player.recorder.Has(F::ENTER_ROOM_REJECTED));
+        tables.insert(player.recorder.Last<net::KelmPellicsRoomInfoDTO>(F::ENTER_ROOM_GRANTED)->ID);
+        ASSERT_TRUE(Until([&] { return player.recorder.Has(F::NEWGAME_STARTED); }));
+        player.client->addToWriteBuffer(PackageFormatter::make(F::AUTOPLAY, std::uint8_t{1}), true);
+        ASSERT_TRUE(Until([&] { return Count(F::GAMEOVER) > overs; }, 60s));
+        if (way == Way::Leave) {
+            const auto left = Count(F::LEAVE_ROOM_SUCCESS);
+            player.client->addToWriteBuffer(PackageFormatter::make(F::LEAVE_ROOM), true);
+            ASSERT_TRUE(Until([&] { return Count(F::LEAVE_ROOM_SUCCESS) > left; }));
+        } else if (way == Way::SentAway) {
+            ASSERT_TRUE(Until([&] { return Count(F::ROOM_KICKED_OUT) > kicks; }));
+        }
+    }
+    EXPECT_EQ(tables.size(), 6U);
 }
 
 TEST_F(StandinGame, CoinsSurviveARestart) {

@@ -93,6 +93,9 @@ void CurrentTurnUIControl::SetNewState(const GameState& latest) {
         if (GamePlayAssetsManager* registry = Assets()) registry->RefreshHeavenDots();
         initialized = true;
     }
+    // Nothing left to buy (the purchase was made, or the game is over): an offer or a shop still open would
+    // only cover the table, and the result that follows it.
+    if (!OwesLocalPurchase()) ResetBuyPowerup();
     if (IsTurnStatus(state.RoomStatus)) {
         decisionSent = false;
         newStateAvailable = true;

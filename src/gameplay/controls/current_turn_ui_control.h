@@ -136,6 +136,8 @@ public:
     void ShowBuyPowerupPopup();
     void ResetBuyPowerup();
     [[nodiscard]] bool CanShowBuyPowerup() const;
+    // The local seat has a purchase to make: one is owed and the game is not over.
+    [[nodiscard]] bool OwesLocalPurchase() const;
     void DecreaseAllowBuyPowerUp();
     // The shop's answer: a power-up id (7..12), or -1.
     void OnPowerUpShopAnswer(int powerUp);

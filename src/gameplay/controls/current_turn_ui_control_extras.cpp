@@ -46,11 +46,16 @@ void CurrentTurnUIControl::ResetBuyPowerup() {
     Hooks().DropPowerUpShops();
 }
 
-bool CurrentTurnUIControl::CanShowBuyPowerup() const {
+bool CurrentTurnUIControl::OwesLocalPurchase() const {
     const int seat = LocalSeat();
     if (seat < 0 || seat >= SEATS) return false;
+    return state.AllowBuyPowerUp[static_cast<std::size_t>(seat)] != 0 &&
+           state.RoomStatus != LudoBot::Ludo::GameState::RoomStatusCode::GAME_OVER;
+}
+
+bool CurrentTurnUIControl::CanShowBuyPowerup() const {
     const TurnControlHooks& scene = hooks ? *hooks : NoHooks();
-    return state.AllowBuyPowerUp[static_cast<std::size_t>(seat)] != 0 && !scene.IsPowerUpShopShown();
+    return OwesLocalPurchase() && !scene.IsPowerUpShopShown();
 }
 
 void CurrentTurnUIControl::DecreaseAllowBuyPowerUp() {

@@ -44,6 +44,18 @@ TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
     EXPECT_EQ(core::DataLoader::player().coins, booked);
     EXPECT_EQ(server.AccountCoins(), booked);
 
+    // The room closes while the player still reads the result: the result stays, over the board, until its
+    // Exit takes the player to the menu, with nothing left on screen.
+    ASSERT_TRUE(StepUntilOr(game, [&] { return server.Log().find("closes") != std::string::npos; })) << server.Log();
+    game.Step(120);
+    EXPECT_EQ(game.ActiveSceneName(), app::SceneNames::GAME_PLAY);
+    EXPECT_TRUE(ResultShown(game)) << game.DescribeScreen();
+    ASSERT_TRUE(TapOn(game, "ExitButton"));
+    EXPECT_TRUE(StepUntilOr(
+        game, [&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU && game.DialogShown().empty(); },
+        20s))
+        << game.DescribeScreen();
+
     EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
 }
 

@@ -244,6 +244,9 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
         auto room = As<net::KelmPellicsRoomInfoDTO>(p);
         if (!room) return;
         _showingGameOver = false;
+        _gameOverPopupPending = false;
+        _resultOpen = false;
+        _roomClosed = false;
         ForceStartAmount = 0;
         if (net::AppConnection* app = net::AppConnection::instance()) {
             app->current_room = room;
@@ -273,7 +276,12 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
         }
     });
     on(RF::ROOM_KICKED_OUT, [this](const net::PackagePtr&) {
-        const bool over = _lastStatus == Status::GAME_OVER;
+        const bool over = _lastStatus == Status::GAME_OVER || _showingGameOver;
+        if (_resultOpen) {
+            // The room closed while its result is still to be seen: the player goes once it is closed.
+            _roomClosed = true;
+            return;
+        }
         BackToMainMenu();
         if (!over) ui::PopupGenericInfo::show("dialog_kickedout_title", "dialog_kickedout_desc", "OK", {}, true);
     });
@@ -655,8 +663,10 @@ void GamePlayCommunicationProxy::PlayerLeaveRoom(const net::KelmPlayerLeaveDTO& 
     if (record.slot >= 4) return;
     if (_showingGameOver) {
         ++_playersLeftDuringGameOver;
+        // Once the player has closed the result, the others leaving takes this one out too; while the result
+        // is still to come (pieces moving, the short pause before it), it waits for the player's answer.
         ui::Popups* popups = ui::Popups::instance();
-        if (popups == nullptr || !popups->isThereAnyPopupShown()) LeaveGame();
+        if (!_gameOverPopupPending && (popups == nullptr || !popups->isThereAnyPopupShown())) LeaveGame();
     }
     makeSlotVisible(record.slot, net::RequestPlayerSlot{});
     if (Board* board = TheBoard()) board->MakeLudosVisibleIfAllAreInJail(record.slot, false);
@@ -679,6 +689,8 @@ void GamePlayCommunicationProxy::ExistingRoom(const net::KelmPellicsBasicRoomInf
 void GamePlayCommunicationProxy::GameOverResults(const std::shared_ptr<net::KelmGameOverDTO>& record) {
     _playersLeftDuringGameOver = 0;
     _showingGameOver = true;
+    _gameOverPopupPending = true;
+    _resultOpen = true;
     gameOverDTO = record;
     engine::Log::Info(kLog, "Show GameOver Popup, winner:{}", record->pack.winnerSlot);
 }
@@ -688,10 +700,11 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
     net::KelmTCPClient* client = Client();
     const std::array<std::uint8_t, 4> positions = pack.position;
     if (Connected() && client != nullptr && client->IsVirtualHostPlugged()) {
-        ui::PopupDelay::show(2, [this, positions] {
+        ui::PopupDelay::show(2, Guarded([positions](GamePlayCommunicationProxy& self) {
+            self._gameOverPopupPending = false;
             Play("won");
-            PopupGameOverOffline::show(positions, [this] { OnBackToMainMenu(); });
-        });
+            PopupGameOverOffline::show(positions, self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu));
+        }));
         return;
     }
     const std::uint8_t local = core::DataLoader::player().SlotIndex;
@@ -699,11 +712,12 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
     if (wonLastGame) {
         const auto coins = static_cast<std::int32_t>(pack.pot * pack.buyin);
         const std::int64_t experience = 1000LL * pack.totalPlayersBuyIn * pack.buyin;
-        ui::PopupDelay::show(2, [this, coins, experience] {
+        ui::PopupDelay::show(2, Guarded([coins, experience](GamePlayCommunicationProxy& self) {
+            self._gameOverPopupPending = false;
             Play("won");
-            PopupYouWon::show(
-                coins, experience, [this] { OnBackToMainMenu(); }, [this] { OnPlayAgain(); });
-        });
+            PopupYouWon::show(coins, experience, self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu),
+                              self.Guarded(&GamePlayCommunicationProxy::OnPlayAgain));
+        }));
     } else {
         const std::uint8_t place = local < 4 ? pack.position[local] : 99;
         std::string title = "dialog_local_gameover_title";
@@ -721,10 +735,12 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
         const std::int64_t experience =
             place < 4 ? static_cast<std::int64_t>(EXPERIENCE_BY_POSITION[place]) * pack.totalPlayersBuyIn * pack.buyin
                       : 0;
-        ui::PopupDelay::show(2, [this, title, description, experience] {
-            PopupYouLose::show(
-                title, description, experience, [this] { OnBackToMainMenu(); }, [this] { OnPlayAgain(); });
-        });
+        ui::PopupDelay::show(2, Guarded([title, description, experience](GamePlayCommunicationProxy& self) {
+            self._gameOverPopupPending = false;
+            PopupYouLose::show(title, description, experience,
+                               self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu),
+                               self.Guarded(&GamePlayCommunicationProxy::OnPlayAgain));
+        }));
     }
     if (core::GameAnalytics* analytics = core::GameAnalytics::Current())
         analytics->LogGameCompleted(static_cast<int>(core::DataLoader::player().online.games_completed));
@@ -765,7 +781,8 @@ void GamePlayCommunicationProxy::SendForceStartRequest() {
         return;
     }
     ui::PopupGenericConfirm::show("dialog_forcestart_title", "dialog_forcestart", "dialog_yes_option",
-                                  "dialog_cancel_option", [this] { SendForceStartGameRequest(); });
+                                  "dialog_cancel_option",
+                                  Guarded(&GamePlayCommunicationProxy::SendForceStartGameRequest));
 }
 
 void GamePlayCommunicationProxy::SendForceStartGameRequest() {
@@ -780,13 +797,13 @@ void GamePlayCommunicationProxy::ToggleAutoMode() {
 }
 
 void GamePlayCommunicationProxy::AbandonGame() {
-    const auto leave = [this] {
+    const auto leave = Guarded([](GamePlayCommunicationProxy& self) {
         if (Connected() && CurrentRoomId() != 0) {
-            LeaveGame();
+            self.LeaveGame();
         } else {
             BackToMainMenu();
         }
-    };
+    });
     if (TakenSeats() > 1) {
         ui::PopupGenericConfirm::show("dialog_leave_game_title", "dialog_leave_game", "dialog_leave_option",
                                       "dialog_cancel_option", leave);
@@ -803,6 +820,11 @@ void GamePlayCommunicationProxy::LeaveGame() {
 }
 
 void GamePlayCommunicationProxy::OnBackToMainMenu() {
+    _resultOpen = false;
+    if (_roomClosed) {
+        BackToMainMenu();
+        return;
+    }
     net::AppConnection* app = net::AppConnection::instance();
     if (app == nullptr || !app->current_room) return;
     if (Connected()) Send(net::PackageFormatter::make(RF::LEAVE_ROOM));
@@ -812,6 +834,11 @@ void GamePlayCommunicationProxy::OnBackToMainMenu() {
 }
 
 void GamePlayCommunicationProxy::OnPlayAgain() {
+    _resultOpen = false;
+    if (_roomClosed) {
+        BackToMainMenu();
+        return;
+    }
     net::AppConnection* app = net::AppConnection::instance();
     if (app == nullptr || !app->current_room) return;
     if ((_showingGameOver && _playersLeftDuringGameOver > 0) || TakenSeats() < 2) {
@@ -831,10 +858,10 @@ void GamePlayCommunicationProxy::ShowChatPopup() {
         return;
     }
     ui::PopupGenericConfirm::show("chat_warning_title", "chat_warning", "dialog_yes_option", "dialog_cancel_option",
-                                  [this] {
-                                      chat_disclaimer = true;
+                                  Guarded([](GamePlayCommunicationProxy& self) {
+                                      self.chat_disclaimer = true;
                                       PopupChat::show();
-                                  });
+                                  }));
 }
 
 void GamePlayCommunicationProxy::BackToMainMenu() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/clock.h"
@@ -17,6 +18,7 @@
 #include "net/wire/records.h"
 #include "rules/domain.h"
 #include "rules/game_state.h"
+#include "ui/dialogs/popup_task.h"
 
 namespace gameplay {
 
@@ -79,6 +81,9 @@ public:
     engine::Clock::CalendarTime _lastSoundPlayed;
     int _playersLeftDuringGameOver = 0;
     bool _showingGameOver = false;
+    bool _gameOverPopupPending = false;  // a result has come and its dialog is not up yet
+    bool _resultOpen = false;            // from the result's arrival until the player closes its dialog
+    bool _roomClosed = false;            // the room sent its players away while the result was open
     LudoLogicCodes::RoomStatus _lastStatus = LudoLogicCodes::RoomStatus::IDLE;
 
 protected:
@@ -86,6 +91,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // A dialog's callback that runs on this proxy only while it lives (dialogs outlast the game scene).
+    template <typename F>
+    [[nodiscard]] ui::PopupAction Guarded(F action) {
+        return [self = engine::Handle<GamePlayCommunicationProxy>(this), action = std::move(action)] {
+            if (GamePlayCommunicationProxy* proxy = self.get()) std::invoke(action, *proxy);
+        };
+    }
     void HookUp();
     void DetachSocket();
     void FillHandlerTable();

@@ -307,13 +307,19 @@ void Room::BuyPowerup(const std::string& uid, std::uint8_t powerup) {
     auto result = [&](std::uint8_t code) {
         ToPerson(seat, PackageFormatter::make(RequestFactory::BUY_POWERUP_RESULT, powerup, code));
     };
-    if (!IsActing(seat, false) || _logic.CurrentRoomStatus() != RoomStatus::BUYING_POWERUP) {
-        result(BuyResult::ERROR_LOGIC_NOT_ALLOWED);
-        return;
-    }
     if (powerup == LudoLogic::DO_NOT_BUY) {
+        // Only the seat whose buying the room waits on can close it.
+        if (!IsActing(seat, false) || _logic.CurrentRoomStatus() != RoomStatus::BUYING_POWERUP) {
+            result(BuyResult::ERROR_LOGIC_NOT_ALLOWED);
+            return;
+        }
         _logic.BuyPowerUp(seat, LudoLogic::DO_NOT_BUY);
         if (TickAndBroadcast()) _counter = 0;
+        return;
+    }
+    // A purchase is the rules' to allow: any seat that is owed one may make it, at any point of the game.
+    if (!_logic.IsGameRunning()) {
+        result(BuyResult::ERROR_LOGIC_NOT_ALLOWED);
         return;
     }
     if (powerup >= core::TableRules::PowerupCost.size() || core::TableRules::PowerupCost[powerup] == 0) {
@@ -344,7 +350,7 @@ void Room::BuyPowerup(const std::string& uid, std::uint8_t powerup) {
         _stateCounter = static_cast<std::uint16_t>(_logic.GameState().Counter - 1);
         Broadcast();
     }
-    _counter = 0;
+    if (IsActing(seat, false)) _counter = 0;  // another seat's purchase leaves the acting seat's time running
 }
 
 void Room::Autoplay(const std::string& uid, bool on) {

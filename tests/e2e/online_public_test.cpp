@@ -1,6 +1,6 @@
 // A public table of the lobby played online against the stand-in server, to its result, by a player who taps
-// the die and the pieces whenever they are offered; a table that costs more than the player holds; and no
-// server at all.
+// the die and the pieces whenever they are offered; play again at the same table; a table that costs more than the
+// player holds; and no server at all.
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "core/data/data_loader.h"
 #include "core/localization/localization_manager.h"
 #include "e2e/online_standin.h"
+#include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
@@ -25,10 +26,7 @@ TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
     e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
     ASSERT_TRUE(StepUntilOr(game, [] { return net::AppConnection::isConnected(); })) << game.DescribeState();
     const std::int64_t before = core::DataLoader::player().coins;
-
-    ASSERT_TRUE(TapOn(game, "Card0/Play"));
-    ASSERT_TRUE(StepUntilOr(game, [&] { return game.ActiveSceneName() == app::SceneNames::GAME_PLAY; }))
-        << game.DescribeScreen() << game.DescribeState() << server.Log();
+    ASSERT_TRUE(SitAtFirstTable(game, server));
 
     const PlayedGame played = PlayToResult(game);
     ASSERT_TRUE(played.done) << game.DescribeScreen() << game.DescribeState() << server.Log();
@@ -52,10 +50,54 @@ TEST(OnlinePublic, AFirstTableGamePlaysToItsResultAndPaysAsTheServerSays) {
     EXPECT_TRUE(ResultShown(game)) << game.DescribeScreen();
     ASSERT_TRUE(TapOn(game, "ExitButton"));
     EXPECT_TRUE(StepUntilOr(
-        game, [&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU && game.DialogShown().empty(); },
-        20s))
+        game, [&] { return game.ActiveSceneName() == app::SceneNames::MAIN_MENU && game.DialogShown().empty(); }, 20s))
         << game.DescribeScreen();
 
+    EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
+}
+
+// "Play again" on the result seats the player in the table's next game. The fast stand-in would close the room
+// before the result has slid in, so it is held from the end of the game until the vote is cast.
+TEST(OnlinePublic, PlayAgainAtTheResultStartsTheNextGameAtTheSameTable) {
+    StandinProcess server;
+    e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
+    ASSERT_TRUE(SitAtFirstTable(game, server));
+
+    // The game has heard of its end.
+    const auto over = [] {
+        const gameplay::GamePlayCommunicationProxy* proxy = gameplay::GamePlayCommunicationProxy::instance();
+        return proxy != nullptr && proxy->_showingGameOver;
+    };
+    bool held = false;
+    const PlayedGame played = PlayUntil(game, [&](const PlayedGame&) {
+        if (!held && over()) {
+            server.Hold();
+            held = true;
+        }
+        return ResultShown(game);
+    });
+    ASSERT_TRUE(played.done) << game.DescribeScreen() << game.DescribeState() << server.Log();
+    if (!held) server.Hold();
+    game.Step(60);  // the result has slid in
+    ASSERT_TRUE(TapOn(game, "PlayAgainButton"));
+    game.Step(10);
+    server.Release();
+
+    const auto starts = [&] {
+        const std::string log = server.Log();
+        int count = 0;
+        for (std::size_t at = log.find("a game of 4 seats starts"); at != std::string::npos;
+             at = log.find("a game of 4 seats starts", at + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(StepUntilOr(game, [&] { return starts() == 2; })) << server.Log() << game.DescribeScreen();
+    EXPECT_EQ(server.Log().find("closes"), std::string::npos) << "the room was closed instead";
+    const PlayedGame next = PlayUntil(
+        game, [&](const PlayedGame& so) { return so.rolls > 0; }, 60s);
+    EXPECT_TRUE(next.done) << "no die to roll in the next game\n" << game.DescribeScreen() << game.DescribeState();
+    EXPECT_EQ(game.ActiveSceneName(), app::SceneNames::GAME_PLAY);
+    EXPECT_FALSE(ResultShown(game));
     EXPECT_EQ(fmt::format("{0}", fmt::join(game.Errors(), "\n")), "") << "errors logged";
 }
 

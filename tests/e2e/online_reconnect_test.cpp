@@ -13,10 +13,7 @@ using namespace e2e_online;
 TEST(OnlineReconnect, TryAgainAfterACutTakesThePlayerBackToTheSameSeat) {
     StandinProcess server;
     e2e::Game game({.settings = server.GameSettings(), .clientThreads = true});
-    ASSERT_TRUE(StepUntilOr(game, [] { return net::AppConnection::isConnected(); })) << game.DescribeState();
-    ASSERT_TRUE(TapOn(game, "Card0/Play"));
-    ASSERT_TRUE(StepUntilOr(game, [&] { return game.ActiveSceneName() == app::SceneNames::GAME_PLAY; }))
-        << game.DescribeScreen() << server.Log();
+    ASSERT_TRUE(SitAtFirstTable(game, server));
     ASSERT_TRUE(PlayUntil(game, [](const PlayedGame& played) { return played.rolls >= 2; }).done)
         << game.DescribeScreen() << game.DescribeState() << server.Log();
     const int seat = e2e::Game::LocalSeat();

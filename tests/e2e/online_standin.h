@@ -108,6 +108,16 @@ inline PlayedGame PlayToResult(e2e::Game& game) {
     return PlayUntil(game, [&](const PlayedGame&) { return ResultShown(game); });
 }
 
+// Waits for the connection, taps the first table's Play and waits until the game scene comes.
+inline ::testing::AssertionResult SitAtFirstTable(e2e::Game& game, const StandinProcess& server) {
+    if (!StepUntilOr(game, [] { return net::AppConnection::isConnected(); }))
+        return ::testing::AssertionFailure() << "never connected\n" << game.DescribeState();
+    if (auto tapped = TapOn(game, "Card0/Play"); !tapped) return tapped;
+    if (!StepUntilOr(game, [&] { return game.ActiveSceneName() == app::SceneNames::GAME_PLAY; }))
+        return ::testing::AssertionFailure() << "never at the table\n" << game.DescribeScreen() << server.Log();
+    return ::testing::AssertionSuccess();
+}
+
 // Types the code on the private-room keypad and taps Play until the game scene comes (the dialog looks the
 // room up a second after the last key and plays only once it knows whether to create or to join).
 inline ::testing::AssertionResult EnterPrivateRoom(e2e::Game& game, std::string_view code) {

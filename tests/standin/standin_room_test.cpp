@@ -1,10 +1,11 @@
 // A room on its own, stepped by hand: the price of a power-up, paid from the account, and the refusals when
-// the coins are short; what the table says (text, emotes, voice) reaches the others behind the sender's seat;
-// the bots come to a public table one at a time.
+// the coins are short; a purchase owed made later, while another seat plays; what the table says (text, emotes, voice)
+// reaches the others behind the sender's seat; the bots come to a public table one at a time.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,50 +43,101 @@ struct Results {
     }
 };
 
+// A public table of two seats on a seed of its own: one person, who never plays (its turns are played for it
+// when their time runs out), and a bot.
+struct SeededTable {
+    SeededTable(std::uint64_t seed, double coins)
+        : room(
+              standin::rules::FIRST_PUBLIC_ROOM_ID, BUYIN, 2, true, accounts,
+              [this](const std::string& to, net::Bytes package) {
+                  if (to == uid) results.Read(package);
+              },
+              seed) {
+        accounts.Update(uid, [&](standin::Account& a) { a.coins = coins; });
+        seat = room.Join(*accounts.Find(uid)).seat;
+    }
+    [[nodiscard]] const LudoBot::Ludo::GameState& State() const { return room.Logic().GameState(); }
+
+    TempFolder folder;
+    standin::AccountStore accounts{folder.path()};
+    std::string uid = accounts.ForDevice("device-one", "Ann").uid;
+    Results results;
+    standin::Room room;
+    int seat = -1;
+    bool mark = false;  // for a test to note what it has done at this table
+};
+
+// Plays seeded tables, one seed after another, until `seen` holds after a step; false when no seed of the first
+// twenty came to it.
+bool OnSomeSeed(double coins, const std::function<bool(SeededTable&)>& seen) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SeededTable table(seed, coins);
+        EXPECT_EQ(table.seat, 0);
+        for (int step = 0; step < 20000 && table.room.CurrentPhase() != standin::Room::Phase::Over; ++step) {
+            table.room.Step();
+            if (seen(table)) return true;
+        }
+    }
+    return false;
+}
+
+bool HasPowerUp(const SeededTable& table, std::uint8_t powerUp) {
+    const auto& slots = table.State().PowerUps;
+    return std::find(slots.begin(), slots.begin() + 8, powerUp) != slots.begin() + 8;
+}
+
 TEST(StandinRoom, APowerUpCostsItsPriceTimesTheBuyinAndNeedsTheCoins) {
     engine::Log::SilenceSink();
     test_support::UseNetTestSettings();
     const double price = core::TableRules::PowerupCost[ALL_ON_BOARD] * BUYIN;
     const double seat = BUYIN * standin::rules::BUYIN_MULTIPLIER;
 
-    // The person never plays; each seed is a different game. One of the first few lets the person's turn
-    // (played for it when its time runs out) collect a question mark, so that it has a purchase to make.
-    bool bought = false;
-    for (std::uint64_t seed = 1; seed <= 20 && !bought; ++seed) {
-        TempFolder folder;
-        standin::AccountStore accounts(folder.path());
-        const std::string uid = accounts.ForDevice("device-one", "Ann").uid;
-        accounts.Update(uid, [&](standin::Account& a) { a.coins = seat + price - 1; });
-        Results results;
-        standin::Room room(
-            standin::rules::FIRST_PUBLIC_ROOM_ID, BUYIN, 2, true, accounts,
-            [&](const std::string& to, net::Bytes package) {
-                if (to == uid) results.Read(package);
-            },
-            seed);
-        ASSERT_EQ(room.Join(*accounts.Find(uid)).seat, 0);
-        for (int step = 0; step < 20000 && room.CurrentPhase() != standin::Room::Phase::Over; ++step) {
-            room.Step();
-            const auto& state = room.Logic().GameState();
-            if (state.RoomStatus != RoomStatus::BUYING_POWERUP || state.ActingPlayer != 0) continue;
-
-            room.BuyPowerup(uid, ALL_ON_BOARD);  // one coin short
-            room.BuyPowerup(uid, 30);            // no such power-up
-            accounts.Update(uid, [&](standin::Account& a) { a.coins = price + 7; });
-            room.BuyPowerup(uid, ALL_ON_BOARD);
-            const std::vector<std::pair<std::uint8_t, std::uint8_t>> expected = {
-                {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_INSUFFICIENT_FUNDS},
-                {30, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_OUTSIDE_LIST},
-                {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_NONE_SUCCESS}};
-            EXPECT_EQ(results.purchases, expected) << "seed " << seed;
-            EXPECT_EQ(accounts.Find(uid)->coins, 7);
-            const auto& slots = room.Logic().GameState().PowerUps;
-            EXPECT_NE(std::find(slots.begin(), slots.begin() + 8, ALL_ON_BOARD), slots.begin() + 8);
-            bought = true;
-            break;
-        }
-    }
+    // One of the first few seeds lets the person's turn collect a question mark, so that it has a purchase to
+    // make.
+    const bool bought = OnSomeSeed(seat + price - 1, [&](SeededTable& table) {
+        if (table.State().RoomStatus != RoomStatus::BUYING_POWERUP || table.State().ActingPlayer != 0) return false;
+        table.room.BuyPowerup(table.uid, ALL_ON_BOARD);  // one coin short
+        table.room.BuyPowerup(table.uid, 30);            // no such power-up
+        table.accounts.Update(table.uid, [&](standin::Account& a) { a.coins = price + 7; });
+        table.room.BuyPowerup(table.uid, ALL_ON_BOARD);
+        const std::vector<std::pair<std::uint8_t, std::uint8_t>> expected = {
+            {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_INSUFFICIENT_FUNDS},
+            {30, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_OUTSIDE_LIST},
+            {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_NONE_SUCCESS}};
+        EXPECT_EQ(table.results.purchases, expected);
+        EXPECT_EQ(table.accounts.Find(table.uid)->coins, 7);
+        EXPECT_TRUE(HasPowerUp(table, ALL_ON_BOARD));
+        return true;
+    });
     EXPECT_TRUE(bought) << "no seed gave the person a purchase";
+    engine::Log::RestoreSink();
+}
+
+// A purchase left open when the buying closed may be made later, while another seat plays, as the rules allow.
+TEST(StandinRoom, APurchaseOwedCanBeMadeWhileAnotherSeatPlays) {
+    engine::Log::SilenceSink();
+    test_support::UseNetTestSettings();
+    const double price = core::TableRules::PowerupCost[ALL_ON_BOARD] * BUYIN;
+    const bool bought = OnSomeSeed(10 * price, [&](SeededTable& table) {
+        const auto& state = table.State();
+        bool& declined = table.mark;
+        if (!declined && state.RoomStatus == RoomStatus::BUYING_POWERUP && state.ActingPlayer == 0) {
+            table.room.BuyPowerup(table.uid, LudoLogic::DO_NOT_BUY);
+            declined = true;
+            return false;
+        }
+        if (!declined || state.ActingPlayer == 0 || state.AllowBuyPowerUp[0] == 0) return false;
+        const double before = table.accounts.Find(table.uid)->coins;
+        table.results.purchases.clear();
+        table.room.BuyPowerup(table.uid, ALL_ON_BOARD);
+        const std::vector<std::pair<std::uint8_t, std::uint8_t>> expected = {
+            {ALL_ON_BOARD, net::KelmBuyPowerupResultDTO::ERROR_POWERUP_NONE_SUCCESS}};
+        EXPECT_EQ(table.results.purchases, expected);
+        EXPECT_EQ(table.accounts.Find(table.uid)->coins, before - price);
+        EXPECT_TRUE(HasPowerUp(table, ALL_ON_BOARD));
+        return true;
+    });
+    EXPECT_TRUE(bought) << "no seed left the person a purchase owed while the other seat played";
     engine::Log::RestoreSink();
 }
 

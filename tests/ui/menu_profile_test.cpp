@@ -155,12 +155,16 @@ TEST_F(ProfileTab, WithNobodyToListTheInformationIsShownInstead) {
 TEST_F(ProfileTab, TheListHoldsFollowedPlayersFirstAndARowUnfollowsAfterTheQuestion) {
     panel->PopulateData(Profile(1, 2));
     panel->FollowersClick();
+    // Another tab is chosen while the lists are on their way: they are still taken when they come.
+    panel->node().SetActive(false);
+    loop.Step();
     ASSERT_TRUE(app->OnFollowersListReceived);
     net::RequestFollowPlayerLists request;
     auto lists = std::make_shared<net::KelmFollowListsDTO>(request);
     lists->following = {Entry("Sfollowed1", true), Entry("Sfollowed2", false)};
     lists->followers = {Entry("Sfan1", true)};
     app->OnFollowersListReceived(lists);
+    panel->node().SetActive(true);
     loop.Step();
     EXPECT_FALSE(app->OnFollowersListReceived) << "a late answer is ignored";
 

@@ -111,6 +111,27 @@ const char* ConnectionErrorKey(std::uint8_t code) {
     }
 }
 
+// The name a refusal's reason goes by in the log.
+const char* DecisionRejectedReasonName(std::uint8_t reason) {
+    static constexpr std::array<const char*, 14> NAMES = {
+        "NONE",
+        "DECISION_REJECTED_REASON_1_INVALID_TURN",
+        "DECISION_REJECTED_REASON_2_NOT_FRESH_TURN",
+        "DECISION_REJECTED_REASON_3_NO_DIE_ROLLED",
+        "DECISION_REJECTED_REASON_4_MORE_THAN_TOTAL_DICE",
+        "DECISION_REJECTED_REASON_5_DECISION_BY_SAME_PLAYER",
+        "DECISION_REJECTED_REASON_6_DOUBT_WITHOUT_DECISIONS",
+        "DECISION_REJECTED_REASON_7_LOWER_BID",
+        "DECISION_REJECTED_REASON_8_THERE_ARE_ALREADY_DECISIONS",
+        "DECISION_REJECTED_REASON_9_PALIFICO_DIE_FACE",
+        "DECISION_REJECTED_REASON_10_INVALID_TABLE_STAKE",
+        "DECISION_REJECTED_REASON_11_PLAYER_ALREADY_BIDED",
+        "DECISION_REJECTED_REASON_12_PLAYER_IS_SPECTATOR",
+        "DECISION_REJECTED_REASON_13_INSUFICIENT_FUNDS",
+    };
+    return reason < NAMES.size() ? NAMES[reason] : "UNKNOWN";
+}
+
 }  // namespace
 
 GamePlayCommunicationProxy::GamePlayCommunicationProxy() : _lastSoundPlayed(engine::Clock::Current().Now()) {}
@@ -700,11 +721,12 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
     net::KelmTCPClient* client = Client();
     const std::array<std::uint8_t, 4> positions = pack.position;
     if (Connected() && client != nullptr && client->IsVirtualHostPlugged()) {
-        ui::PopupDelay::show(2, Guarded([positions](GamePlayCommunicationProxy& self) {
+        const auto showResult = [positions](GamePlayCommunicationProxy& self) {
             self._gameOverPopupPending = false;
             Play("won");
             PopupGameOverOffline::show(positions, self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu));
-        }));
+        };
+        ui::PopupDelay::show(2, Guarded(showResult));
         return;
     }
     const std::uint8_t local = core::DataLoader::player().SlotIndex;
@@ -712,12 +734,13 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
     if (wonLastGame) {
         const auto coins = static_cast<std::int32_t>(pack.pot * pack.buyin);
         const std::int64_t experience = 1000LL * pack.totalPlayersBuyIn * pack.buyin;
-        ui::PopupDelay::show(2, Guarded([coins, experience](GamePlayCommunicationProxy& self) {
+        const auto showResult = [coins, experience](GamePlayCommunicationProxy& self) {
             self._gameOverPopupPending = false;
             Play("won");
             PopupYouWon::show(coins, experience, self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu),
                               self.Guarded(&GamePlayCommunicationProxy::OnPlayAgain));
-        }));
+        };
+        ui::PopupDelay::show(2, Guarded(showResult));
     } else {
         const std::uint8_t place = local < 4 ? pack.position[local] : 99;
         std::string title = "dialog_local_gameover_title";
@@ -735,12 +758,13 @@ void GamePlayCommunicationProxy::showGameOverPopup(const net::KelmGameOverDTO& r
         const std::int64_t experience =
             place < 4 ? static_cast<std::int64_t>(EXPERIENCE_BY_POSITION[place]) * pack.totalPlayersBuyIn * pack.buyin
                       : 0;
-        ui::PopupDelay::show(2, Guarded([title, description, experience](GamePlayCommunicationProxy& self) {
+        const auto showResult = [title, description, experience](GamePlayCommunicationProxy& self) {
             self._gameOverPopupPending = false;
             PopupYouLose::show(title, description, experience,
                                self.Guarded(&GamePlayCommunicationProxy::OnBackToMainMenu),
                                self.Guarded(&GamePlayCommunicationProxy::OnPlayAgain));
-        }));
+        };
+        ui::PopupDelay::show(2, Guarded(showResult));
     }
     if (core::GameAnalytics* analytics = core::GameAnalytics::Current())
         analytics->LogGameCompleted(static_cast<int>(core::DataLoader::player().online.games_completed));
@@ -761,7 +785,7 @@ void GamePlayCommunicationProxy::ShowNotEnoughCoins(int powerUp) {
 }
 
 void GamePlayCommunicationProxy::DecisionRejected(std::uint8_t status, std::uint8_t reason) {
-    engine::Log::Info(kLog, "DecisionRejected, status:{0}, reason:{1}", status, reason);
+    engine::Log::Info(kLog, "DecisionRejected, status:{0}, reason:{1}", status, DecisionRejectedReasonName(reason));
     if (reason == RF::DECISION_REJECTED_REASON_13_INSUFICIENT_FUNDS) ShowNotEnoughCoins(1);
     // A refused roll or decision never leaves the player without controls.
     if (CurrentTurnUIControl* controls = Controls()) controls->DecisionRejected(status, reason);

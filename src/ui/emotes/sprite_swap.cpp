@@ -1,6 +1,7 @@
 #include "ui/emotes/sprite_swap.h"
 
 #include <array>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view TAG = "SpriteSwap";
 // The running figure shows one drawing a sixtieth of a second.
 constexpr float RUNNING_STEP = 0.016666f;
+constexpr std::string_view CLONE_MARK = "(Clone)";
 
 std::array<SpriteSwap::Steps, emotes::EMOTE_COUNT> BuildEmoteLists() {
     std::array<SpriteSwap::Steps, emotes::EMOTE_COUNT> lists;
@@ -41,9 +43,14 @@ bool LoadAtlas(const engine::Resources& resources, std::string_view bundle) {
         return false;
     }
     auto& dictionary = SpriteSwap::sprites_dict();
-    for (const engine::Sprite& sprite : atlas->Sprites())
-        if (!dictionary.emplace(sprite.name, sprite).second)
-            engine::Log::Error(TAG, "drawing {0} of {1} is named twice: the first is kept", sprite.name, bundle);
+    for (const engine::Sprite& sprite : atlas->Sprites()) {
+        // A copied drawing keeps the name of the one it was copied from.
+        std::string name = sprite.name;
+        for (std::size_t at = name.find(CLONE_MARK); at != std::string::npos; at = name.find(CLONE_MARK, at))
+            name.erase(at, CLONE_MARK.size());
+        if (!dictionary.emplace(name, sprite).second)
+            engine::Log::Error(TAG, "drawing {0} of {1} is named twice: the first is kept", name, bundle);
+    }
     return true;
 }
 

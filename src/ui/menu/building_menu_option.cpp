@@ -14,7 +14,9 @@ void BuildingMenuOption::Awake() {
         _loaded = true;
     }
     if (engine::Label* label = buyIn.get()) {
-        const auto coins = static_cast<std::int64_t>(GetBuyin()) * BuyInMultiplier;
+        // The stored entry as it stands (GetBuyin's 16 bits are the wire's).
+        const std::int64_t coins =
+            index < BuyIns.size() ? static_cast<std::int64_t>(BuyIns[index]) * BuyInMultiplier : 0;
         label->SetText(core::Formatting::formatThousands(coins, false));
     }
 }

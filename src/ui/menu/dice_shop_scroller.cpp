@@ -67,7 +67,7 @@ void ZeDiceShopScroller::CreateScroller() {
             updateObjectsVisibility(middleItem);
         }
     }
-    ShowArrowsIfEquipped();
+    // The marker waits for the opening push's snap to end (onStopMoving).
 }
 
 void ZeDiceShopScroller::onMiddleChange(IZeSimpleScrollableItem* before, IZeSimpleScrollableItem* after) {

@@ -92,12 +92,13 @@ void LeadersPanel::PrepareToRefreshLeaderboardList() {
     if (net::AppConnection* app = net::AppConnection::instance()) {
         engine::Handle<LeadersPanel> self(this);
         app->OnLeaderboardReceived = [self](const std::shared_ptr<Board>& board) {
-            if (LeadersPanel* panel = self.get()) panel->RefreshLeaderboardList(board);
+            if (LeadersPanel* panel = self.get()) panel->RefresfLeaderboardList(board);
         };
     }
 }
 
-void LeadersPanel::RefreshLeaderboardList(const std::shared_ptr<Board>& board) {
+void LeadersPanel::RefresfLeaderboardList(const std::shared_ptr<Board>& board) {
+    if (!board) return;
     engine::Log::Info("LeadersPanel", "Leaderboard Received. position:{0}, total rows:{1}({2})", board->position,
                       board->total, board->rows.size());
     menu_dialogs::HideStatus();
@@ -144,7 +145,7 @@ void LeadersPanel::ClearLeaderboardList() {
     if (!leaderboardListContainer) return;
     const std::vector<engine::Node*> rows = leaderboardListContainer->node().Children();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) (*row)->Destroy();
-    leaderboardListContainer->SetSizeDelta({listWidth, rowHeight});
+    leaderboardListContainer->SetSizeDelta({listWidth, EMPTY_LIST_HEIGHT});
 }
 
 int LeadersPanel::rowCount() const {

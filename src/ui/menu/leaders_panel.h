@@ -39,8 +39,9 @@ public:
     std::function<engine::RectTransform&(engine::Node& list, const Row& row)> makeRow;
     // The height each row takes in the list, canvas units.
     float rowHeight = 180;
-    // The container's width while the list fills.
+    // The container's width while the list fills, and its height while empty.
     float listWidth = 900;
+    static constexpr float EMPTY_LIST_HEIGHT = 100;
 
     engine::Handle<engine::Node> leaderboardDimmer;
     engine::Handle<engine::Node> leaderboardWindow;
@@ -61,7 +62,7 @@ public:
 
     void GetLeaderboardListFromServer(std::uint8_t boardType);
     void PrepareToRefreshLeaderboardList();
-    void RefreshLeaderboardList(const std::shared_ptr<net::KelmLeaderboardDTO>& board);
+    void RefresfLeaderboardList(const std::shared_ptr<net::KelmLeaderboardDTO>& board);
     void ShowLeaderboardFromDTO(const net::KelmLeaderboardDTO& board);
     void AddToLeaderboardList(bool isLocalPlayer, std::uint32_t position, const net::LearboardRowData& row);
     void ClearLeaderboardList();

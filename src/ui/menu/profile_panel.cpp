@@ -121,6 +121,11 @@ bool ProfilePanel::Send(net::Bytes package) {
     return true;
 }
 
+void ProfilePanel::Awake() {
+    // The first public toggle is measured from the panel's creation.
+    _toggleTimer = engine::Clock::Current().Now();
+}
+
 void ProfilePanel::OnEnable() {
     if (net::AppConnection* app = net::AppConnection::instance()) {
         engine::Handle<ProfilePanel> self(this);
@@ -137,10 +142,8 @@ void ProfilePanel::OnEnable() {
 void ProfilePanel::OnDisable() {
     _nickname = {};
     _picture = {};
-    if (net::AppConnection* app = net::AppConnection::instance()) {
-        app->OnPublicPlayerInfoReceived = nullptr;
-        app->OnFollowersListReceived = nullptr;
-    }
+    // The follower list's slot stays: a list asked for just before is still taken, and hides its status.
+    if (net::AppConnection* app = net::AppConnection::instance()) app->OnPublicPlayerInfoReceived = nullptr;
     ToggleDiceShopVisibility(false);
 }
 

@@ -132,6 +132,7 @@ public:
     engine::Handle<engine::Label> linkCaption;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;

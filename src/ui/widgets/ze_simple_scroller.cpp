@@ -192,8 +192,8 @@ void ZeSimpleScroller::OnDrag(const glm::vec3& pos) {
 }
 
 void ZeSimpleScroller::OnEndDrag() {
-    // A drag once taken always ends in a snap, even when a button took the same touch: refusing the end too
-    // would leave the cards standing where the finger stopped them.
+    // Refused like the other events: a second finger ends nothing (the finger left on the screen begins a new
+    // drag), and a drag cut short by a dialog or a held button rests where it stopped until the next touch.
     if (Refused()) return;
     _dragging = false;
     _moving = true;

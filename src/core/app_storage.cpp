@@ -1,6 +1,7 @@
 #include "core/app_storage.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 
 namespace core {
 
@@ -17,6 +18,9 @@ std::unique_ptr<AppStorage::State>& AppStorage::Slot() {
 
 void AppStorage::Open(engine::DataFolder folder, engine::Resources resources) {
     if (auto created = folder.Create(); !created) engine::Log::Error(LOG_SOURCE, "{0}", created.error);
+    // A save cut short by the end of the last run leaves its temporary file; the saved file itself is whole.
+    if (const int left = engine::AtomicFile::RemoveLeftovers(folder.Root()); left > 0)
+        engine::Log::Info(LOG_SOURCE, "{0} temporary files of unfinished saves removed", left);
     auto preferencesFile = folder.Root() / engine::Preferences::FILE_NAME;
     engine::DeviceInfo device(folder);
     Slot() = std::make_unique<State>(State{std::move(folder), std::move(resources),

@@ -41,6 +41,7 @@ public:
     virtual void ActivateApp() = 0;
     // `shown` runs with false when the service's own screens cover the game and with true when the game
     // shows again. A service without screens of its own never calls it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; a service with screens keeps it
     virtual void SetGameShownHandler(std::function<void(bool shown)> /*shown*/) {}
 };
 

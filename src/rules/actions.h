@@ -46,7 +46,7 @@ private:
 class PowerUpAction final : public ILudoAction {
 public:
     PowerUpAction(std::optional<Piece> actingPiece, Domain::PowerUp powerUp, int score, int tag)
-        : _piece(std::move(actingPiece)), _powerUp(powerUp), _score(score), _tag(tag) {}
+        : _piece(actingPiece), _powerUp(powerUp), _score(score), _tag(tag) {}
     [[nodiscard]] const std::optional<Piece>& ActingPiece() const override { return _piece; }
     [[nodiscard]] LudoBot::Ludo::ActionType Type() const override { return ActionType::PowerUp; }
     [[nodiscard]] Domain::PowerUp PowerUp() const { return _powerUp; }

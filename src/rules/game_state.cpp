@@ -46,7 +46,7 @@ GameState::GameState(std::span<const std::uint8_t> bytes) {
     Unpack6(b + 9, QuestionMarks.data());
     AllowBuyPowerUp = {static_cast<std::uint8_t>((b[12] >> 3) & 7), static_cast<std::uint8_t>(b[12] & 7),
                        static_cast<std::uint8_t>((b[13] >> 3) & 7), static_cast<std::uint8_t>(b[13] & 7)};
-    for (int seat = 0; seat < 4; ++seat) Unpack6(b + 14 + 3 * seat, Pieces.data() + 4 * seat);
+    for (std::size_t seat = 0; seat < 4; ++seat) Unpack6(b + 14 + 3 * seat, Pieces.data() + 4 * seat);
     for (std::size_t k = 0; k < 16; ++k) {
         PowerUps[2 * k] = b[26 + k] >> 4;
         PowerUps[2 * k + 1] = b[26 + k] & 0x0F;
@@ -120,7 +120,7 @@ GameState::Bytes GameState::ToArray() const {
     Pack6(b.data() + 9, QuestionMarks.data());
     b[12] = Pack3(AllowBuyPowerUp[0], AllowBuyPowerUp[1]);
     b[13] = Pack3(AllowBuyPowerUp[2], AllowBuyPowerUp[3]);
-    for (int seat = 0; seat < 4; ++seat) Pack6(b.data() + 14 + 3 * seat, Pieces.data() + 4 * seat);
+    for (std::size_t seat = 0; seat < 4; ++seat) Pack6(b.data() + 14 + 3 * seat, Pieces.data() + 4 * seat);
     for (std::size_t k = 0; k < 16; ++k) {
         b[26 + k] = static_cast<std::uint8_t>(((PowerUps[2 * k] & 0x0F) << 4) | (PowerUps[2 * k + 1] & 0x0F));
     }

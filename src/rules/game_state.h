@@ -63,10 +63,10 @@ public:
         OverallScaredPieces.reset();
     }
 
-    std::uint8_t& Position(int seat, int piece) { return Pieces[static_cast<std::size_t>(4 * seat + piece)]; }
-    [[nodiscard]] int Position(int seat, int piece) const { return Pieces[static_cast<std::size_t>(4 * seat + piece)]; }
-    int& Slot(int seat, int slot) { return PowerUps[static_cast<std::size_t>(8 * seat + slot)]; }
-    [[nodiscard]] int Slot(int seat, int slot) const { return PowerUps[static_cast<std::size_t>(8 * seat + slot)]; }
+    std::uint8_t& Position(int seat, int piece) { return Pieces[static_cast<std::size_t>(seat) * 4 + piece]; }
+    [[nodiscard]] int Position(int seat, int piece) const { return Pieces[static_cast<std::size_t>(seat) * 4 + piece]; }
+    int& Slot(int seat, int slot) { return PowerUps[static_cast<std::size_t>(seat) * 8 + slot]; }
+    [[nodiscard]] int Slot(int seat, int slot) const { return PowerUps[static_cast<std::size_t>(seat) * 8 + slot]; }
 };
 
 }  // namespace LudoBot::Ludo

@@ -29,7 +29,7 @@ using net::RequestFactory;
 constexpr std::string_view LOG_SOURCE = "standin";
 using Rejection = net::KelmJoinGameRejectedDTO;
 constexpr int SATURDAY = 6;  // days since Sunday
-constexpr std::int64_t DAY = 24 * 3600;
+constexpr std::int64_t DAY = std::int64_t{24} * 3600;
 
 template <class T>
 T* As(net::IRequest& request) {

@@ -41,9 +41,7 @@ int EndpointPort() {
     return port && *port > 0 && *port < 65536 ? *port : FALLBACK_HTTP_PORT;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"ludo-standin: a small game server on loopback for the game's online side"};
     std::string settingsFile;
     std::string dataDir = DefaultDataDir().string();
@@ -120,4 +118,17 @@ int main(int argc, char** argv) {
     engine::Log::Info("standin", "signal {0}: stopping", signal);
     server.Stop();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        engine::Log::Error("standin", "stopped by an error: {0}", error.what());
+    } catch (...) {
+        engine::Log::Error("standin", "stopped by an error of unknown kind");
+    }
+    return 1;
 }

@@ -11,7 +11,8 @@ Server::Server(ServerOptions options)
       _accounts(_options.dataDir),
       _work(asio::make_work_guard(_io)),
       _lobby(
-          _accounts, [this](const std::string& uid, net::Bytes package) { _tcp.Send(uid, package); }, _options.seed),
+          _accounts, [this](const std::string& uid, const net::Bytes& package) { _tcp.Send(uid, package); },
+          _options.seed),
       _tcp(_io, _accounts, _lobby),
       _gate(_accounts, [this] { return _tcpPort; }),
       _http(_gate),

@@ -39,7 +39,7 @@ std::string EscapedBuyins() {
 // The start of the next weekend tournament after `seconds` (since 1970, UTC): the coming Saturday at 00:00,
 // a week on when that day is a Saturday already.
 long long NextTournament(long long seconds) {
-    constexpr long long DAY = 24 * 3600;
+    constexpr long long DAY = 24LL * 3600;
     constexpr long long THURSDAY = 4, SATURDAY = 6;  // 1970-01-01 was a Thursday; Sunday is 0
     const long long days = seconds / DAY;
     const long long weekday = (days + THURSDAY) % 7;
@@ -158,7 +158,7 @@ bool HttpFront::Start(int port) {
     });
     _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         if (auto picture = _gate.Picture(request.path)) {
-            response.set_content(std::move(*picture), "image/jpeg");
+            response.set_content(*picture, "image/jpeg");
         } else {
             response.status = 404;
         }

@@ -183,7 +183,7 @@ void Session::CheckTimeouts(std::chrono::steady_clock::time_point now) {
 // ---- TcpServer --------------------------------------------------------------------------------------------
 
 TcpServer::TcpServer(asio::io_context& io, AccountStore& accounts, Lobby& lobby)
-    : _io(io), _accounts(accounts), _lobby(lobby), _acceptor(io), _shift(StreamShift()) {}
+    : _accounts(accounts), _lobby(lobby), _acceptor(io), _shift(StreamShift()) {}
 
 bool TcpServer::Listen(int port) {
     std::error_code error;

@@ -93,7 +93,6 @@ public:
 private:
     void Accept();
 
-    asio::io_context& _io;
     AccountStore& _accounts;
     Lobby& _lobby;
     asio::ip::tcp::acceptor _acceptor;

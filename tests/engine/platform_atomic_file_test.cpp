@@ -74,3 +74,20 @@ TEST(AtomicFile, AMissingFolderIsAFailureNotACrash) {
     EXPECT_TRUE(engine::files::Write(folder / "absent" / "file.dat", "x").ok());
     EXPECT_EQ(folder.Get("absent/file.dat"), "x");
 }
+
+// A process killed between the temporary file and the rename leaves the temporary file: the next start sweeps
+// such files away and nothing else.
+TEST(AtomicFile, TheLeftoversOfCutWritesAreRemovedAndNothingElse) {
+    TempFolder folder;
+    folder.Put("device.dat", "id=1\n");
+    folder.Put(".device.dat.a1B2c3", "id=");      // a write cut short
+    folder.Put(".player.dat.ZZ9zz9", "coins=2");  // another
+    folder.Put(".hidden", "kept");
+    folder.Put(".device.dat.short", "kept");  // not a temporary file's tail
+    folder.Put("notes.a1B2c3", "kept");       // not hidden
+
+    EXPECT_EQ(engine::AtomicFile::RemoveLeftovers(folder.path()), 2);
+    EXPECT_EQ(EntriesIn(folder.path()), 4u);
+    EXPECT_EQ(folder.Get("device.dat"), "id=1\n");
+    EXPECT_EQ(engine::AtomicFile::RemoveLeftovers(folder / "absent"), 0);
+}

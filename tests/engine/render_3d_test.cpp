@@ -2,11 +2,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
+
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "render_test_support.h"
 
@@ -280,7 +285,7 @@ TEST_F(Scene3D, AKeptStillLayerDrawsWhatTheWholeFrameWouldDraw) {
         box->node().transform().SetLocalPosition({0, 0, z});
         const std::vector<std::uint8_t> whole = frame(false);
         for (int i = 0; i < 3; ++i) frame(true);  // stands still for two frames, then is kept
-        EXPECT_EQ(renderer->stats().drawCalls, 2) << "the kept layer in one draw, then the box";
+        EXPECT_EQ(renderer->stats().drawCalls, 3) << "the kept layer's colour, its depth where the box is, the box";
         EXPECT_LE(differing(whole, pixels), kWidth * kHeight / 200) << "box at z " << z;
         const Rgba middle = At(cx, cy);
         if (z < 0)
@@ -293,7 +298,41 @@ TEST_F(Scene3D, AKeptStillLayerDrawsWhatTheWholeFrameWouldDraw) {
     wall->material->SetColor(Color::FromBytes(40, 200, 200));
     frame(true);
     EXPECT_GT(At(4, 4).g, 100) << "the changed wall is drawn again: " << At(4, 4);
-    EXPECT_GT(renderer->stats().drawCalls, 2);
+    EXPECT_GT(renderer->stats().triangles, 12) << "the kept meshes are drawn again, not only the box's 12 triangles";
+}
+
+// A texture read from a file lets go of its CPU copy once uploaded and decodes the file again when the
+// pixels are asked for; one whose pixels were updated keeps them; a file gone by then leaves it transparent.
+TEST_F(Scene3D, AFileTextureLetsGoOfItsPixelsOnceUploadedAndReadsThemAgain) {
+    const auto folder = std::filesystem::temp_directory_path() / "ludo_render_texture_test";
+    std::filesystem::create_directories(folder);
+    const std::uint8_t rgba[] = {255, 0, 0, 255, 255, 255, 255, 128, 0, 0, 255, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(SavePng(folder / "page.png", 2, 2, rgba));
+    const std::vector<std::uint8_t> decoded = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 255, 255, 0, 255, 0, 255};
+
+    const auto texture = Texture::Load(folder / "page.png");
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->holdsPixels()) << "kept until uploaded";
+    texture->Bind(0);
+    EXPECT_FALSE(texture->holdsPixels()) << "the driver holds them once uploaded";
+    const auto half = texture->Halved();
+    EXPECT_EQ(half->cpuPixels(), (std::vector<std::uint8_t>{96, 96, 96, 223})) << "halved from the file again";
+    EXPECT_FALSE(texture->holdsPixels()) << "halving keeps no copy";
+    EXPECT_EQ(texture->cpuPixels(), decoded);
+
+    const auto updated = Texture::Load(folder / "page.png");
+    const auto dropped = Texture::Load(folder / "page.png");
+    updated->Bind(0);
+    dropped->Bind(0);
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    updated->Update(0, 0, 1, 1, white, 1);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(std::vector<std::uint8_t>(updated->cpuPixels().begin(), updated->cpuPixels().begin() + 4),
+              (std::vector<std::uint8_t>{255, 255, 255, 255}))
+        << "updated pixels are no longer the file's";
+    Log::SilenceSink();
+    EXPECT_EQ(dropped->cpuPixels(), std::vector<std::uint8_t>(16, 0)) << "its file gone, it is transparent";
+    Log::RestoreSink();
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST_F(PowerUpDialogs, ShopPricesAreTheBuyInTimesTheCostAndNothingOffline) {
         EXPECT_EQ(price(PowerUp::DieNumber), c.dieNumber);
         EXPECT_EQ(price(PowerUp::Teleport), c.teleport);
         EXPECT_EQ(price(PowerUp::Kamikaze), c.kamikaze);
+        // What a purchase reports as spent: an offline game's buy-in is no money.
+        EXPECT_EQ(PopupPowerUpShop::SpentCoins(table, static_cast<int>(PowerUp::Fireball)), c.offline ? 0 : 900);
         Dialog<PopupPowerUpShop>().Confirm();
         Seconds(1);
     }

@@ -12,9 +12,11 @@
 #include "engine/ui/label.h"
 #include "gameplay/hud/achievement.h"
 #include "gameplay/hud/chat_new_message_notification.h"
+#include "gameplay/hud/emoticon_control.h"
 #include "gameplay/hud/landscape_detector.h"
 #include "gameplay/hud/text_self_flashing.h"
 #include "gameplay/hud/ui_popwer_up_button.h"
+#include "ui/emotes/sprite_swap.h"
 
 namespace {
 
@@ -179,6 +181,50 @@ TEST_F(HudWidgets, AFlashingLabelBlinksOnlyWhileItsParentsAnimationIsOn) {
     EXPECT_FALSE(label.enabled()) << "hidden with the animation off";
     Step(40);
     EXPECT_FALSE(label.enabled());
+}
+
+TEST_F(HudWidgets, TheEarlierEmoteWidgetPlaysOnItsOwnOrPointsItsBubbleAtASeat) {
+    // The widget as made: the bubble first, the cartoon second, a cartoon of its own on the widget.
+    auto widget = [this](std::uint8_t anim, bool looping) -> gameplay::EmoticonControl& {
+        engine::Node& node = canvas->AddChild("Emoticon");
+        node.AddComponent<ui::SpriteSwap>();
+        node.AddChild("Bubble");
+        node.AddChild("Cartoon").AddComponent<ui::SpriteSwap>();
+        auto& control = node.AddComponent<gameplay::EmoticonControl>();
+        control.anim = anim;
+        control.loop = looping;
+        return control;
+    };
+    auto& alone = widget(4, true);
+    Step();
+    const auto* own = alone.node().GetComponent<ui::SpriteSwap>();
+    EXPECT_EQ(own->steps(), &ui::SpriteSwap::StepsOf(4));
+    EXPECT_TRUE(own->loop);
+
+    struct {
+        int slot;
+        bool point;
+        float degrees;
+    } cases[] = {{1, true, 288}, {2, true, 216}, {3, true, 144}, {4, true, 72}, {0, true, 0}, {2, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("seat {0}{1}", c.slot, c.point ? "" : " not pointed"));
+        auto& emote = widget(4, true);
+        emote.setup({120, 340}, c.slot, 9, c.point);
+        Step();
+        EXPECT_EQ(emote.animationState, 9);
+        EXPECT_EQ(emote.node().Child(1)->GetComponent<ui::SpriteSwap>()->steps(), &ui::SpriteSwap::StepsOf(9));
+        EXPECT_EQ(emote.node().GetComponent<ui::SpriteSwap>()->steps(), nullptr)
+            << "a widget set up keeps its own cartoon unchosen";
+        EXPECT_EQ(emote.node().transform().WorldPosition(), glm::vec3(120, 340, 0));
+        ASSERT_TRUE(emote.bubble);
+        const glm::quat expected = glm::angleAxis(glm::radians(c.degrees), glm::vec3(0, 0, 1));
+        EXPECT_GT(std::abs(glm::dot(emote.bubble->transform().localRotation(), expected)), 0.9999f);
+
+        const engine::Handle<gameplay::EmoticonControl> alive(emote);
+        emote.OnAnimationEvent(gameplay::EmoticonControl::END_EVENT, 0);
+        Step();
+        EXPECT_FALSE(alive) << "the end of its animation removes it";
+    }
 }
 
 TEST_F(HudWidgets, TheChatMarkerStaysOffWithoutAConnection) {

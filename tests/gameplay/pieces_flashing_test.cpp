@@ -1,6 +1,8 @@
 // The glow flashes of a piece and its trip to jail, frame by frame.
 #include <algorithm>
 
+#include "core/data/data_loader.h"
+#include "gameplay/controls/ludo_chat_bubble.h"
 #include "pieces_fixture.h"
 
 namespace pieces_test {
@@ -126,6 +128,46 @@ TEST_F(PiecesFlash, AnotherFlashDuringOneStartsOver) {
     EXPECT_EQ(frames, KavrexCharacter::FLASHING_OVERLAP_COUNTER);
     EXPECT_TRUE(piece.IsVisible());
     EXPECT_FALSE(GlowShown(piece));
+}
+
+// The emote bubble of piece index 0 serves the local seat's piece 0 only: a flash of that piece brings it
+// there and its trip to jail takes it away, while the same flashes of another seat's piece 0, or of any piece
+// before the game runs, leave it alone.
+TEST_F(PiecesFlash, AFlashBringsTheEmoteBubbleBackToALocalPieceOnly) {
+    core::DataLoader::player().SlotIndex = 0;
+    // Asleep, so that its own frame step (which lays it out once and lets go of the piece) never runs.
+    engine::Node& holder = loop.scenes().ActiveScene().CreateRoot("ChatBubble0");
+    holder.SetActive(false);
+    auto& bubble = holder.AddComponent<gameplay::LudoChatBubble>();
+    KavrexCharacter& mine = Piece(0, 0);
+    KavrexCharacter& theirs = Piece(1, 0);
+    mine.emoteButton = bubble;
+    theirs.emoteButton = bubble;
+    Set(0, 0, 6);
+    Set(1, 0, 20);
+    Settle();
+    const auto flash = [&](KavrexCharacter& piece) {
+        piece.flashOverlap();
+        for (int frames = 0; piece.IsFlashing() && frames < 100; ++frames) Step();
+    };
+
+    bubble.ludo.reset();
+    flash(theirs);
+    EXPECT_FALSE(bubble.ludo) << "another seat's piece took the local bubble";
+    flash(mine);
+    EXPECT_EQ(bubble.ludo.get(), &mine);
+
+    Set(0, 0, JAIL);
+    Apply();
+    mine.teleportToJail();
+    EXPECT_FALSE(bubble.ludo) << "still over a piece on its way to jail";
+
+    state.RoomStatus = GameState::RoomStatusCode::WAITING_FOR_PLAYERS;
+    Set(0, 0, 6);
+    Settle();
+    bubble.ludo.reset();
+    flash(mine);
+    EXPECT_FALSE(bubble.ludo) << "shown before the game runs";
 }
 
 }  // namespace

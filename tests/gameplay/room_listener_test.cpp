@@ -10,6 +10,7 @@
 #include "../net/wire_support.h"
 #include "board_scene_fixture.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "gameplay/effects/power_up_anticipation.h"
 #include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
@@ -155,6 +156,16 @@ TEST_F(RoomListener, TheBackKeyWithoutAConnectionGoesBackToTheMainMenu) {
     loop->input().InjectKeyDown(engine::Key::Escape);
     Step();
     loop->input().InjectKeyUp(engine::Key::Escape);
+    Step(3);
+    EXPECT_EQ(loop->scenes().ActiveScene().name(), GamePlayCommunicationProxy::MAIN_MENU_SCENE);
+}
+
+TEST_F(RoomListener, TheLeaveButtonLeavesAsTheBackKeyDoes) {
+    engine::Node* leave = loop->scenes().ActiveScene().Find("LeaveButton");
+    ASSERT_NE(leave, nullptr) << "the table has no way out";
+    auto* button = leave->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Raise();
     Step(3);
     EXPECT_EQ(loop->scenes().ActiveScene().name(), GamePlayCommunicationProxy::MAIN_MENU_SCENE);
 }

@@ -112,6 +112,12 @@ TEST_F(ConnectionOwner, APauseKeepsAnOfflineGameAndAFailedCheckMakesNoClient) {
     EXPECT_TRUE(connection.httpManager->startupToken.empty());
     EXPECT_FALSE(connection.tcp_client);
     EXPECT_TRUE(Logged("validationError."));
+    // Back in front without a login token, nothing is made to connect with and nothing goes wrong.
+    loop->NotifyPause(true);
+    loop->NotifyPause(false);
+    loop->NotifyFocus(true);
+    EXPECT_FALSE(connection.tcp_client);
+    EXPECT_FALSE(Logged("startupToken is not set"));
 
     // Offline play needs no token: the menu makes an idle client and plugs the host.
     connection.initializeTcpSocket(false);

@@ -42,24 +42,30 @@ TEST_F(StandinGame, APublicTableIsFilledByBotsAndPlayedToItsEnd) {
     EXPECT_EQ(server->Accounts().Find(player.uid)->coins, standin::rules::STARTING_COINS - SEAT_COST);
 
     // A roll out of turn is refused; the person never plays, so the server plays each of its turns once the
-    // time is up, and the game reaches its end.
-    bool rolledOutOfTurn = false;
+    // time is up, and the game reaches its end. The state last heard may be behind the server's, so a roll is
+    // tried on each new state of another seat's turn until one is refused.
+    const auto refusedOutOfTurn = [&] {
+        for (const auto& refusal : player.recorder.All<net::KelmDecisionRejectedDTO>(F::PLAYER_DECISION_REJECTED))
+            if (refusal->reason == F::DECISION_REJECTED_REASON_1_INVALID_TURN) return true;
+        return false;
+    };
+    int triedAt = -1;
+    bool bought = false;
     ASSERT_TRUE(Until(
         [&] {
-            if (!rolledOutOfTurn) {
-                const auto state = player.recorder.Last<net::KelmGameStateDTO>(F::GAME_STATE);
-                if (state && state->state.ActingPlayer != 0) {
-                    player.client->RollTheDie();
-                    player.client->BuyPowerup(8);
-                    rolledOutOfTurn = true;
+            const auto state = player.recorder.Last<net::KelmGameStateDTO>(F::GAME_STATE);
+            if (state && state->state.ActingPlayer != 0 && state->state.Counter != triedAt && !refusedOutOfTurn()) {
+                player.client->RollTheDie();
+                triedAt = state->state.Counter;
+                if (!bought && state->state.AllowBuyPowerUp[0] == 0) {
+                    player.client->BuyPowerup(8);  // nothing owed: refused
+                    bought = true;
                 }
             }
             return player.recorder.Has(F::GAMEOVER);
         },
         60s));
-    ASSERT_TRUE(player.recorder.Has(F::PLAYER_DECISION_REJECTED));
-    EXPECT_EQ(player.recorder.Last<net::KelmDecisionRejectedDTO>(F::PLAYER_DECISION_REJECTED)->reason,
-              F::DECISION_REJECTED_REASON_1_INVALID_TURN);
+    EXPECT_TRUE(refusedOutOfTurn());
     const auto purchase = player.recorder.Last<net::KelmBuyPowerupResultDTO>(F::BUY_POWERUP_RESULT);
     ASSERT_NE(purchase, nullptr);
     EXPECT_EQ(purchase->powerup, 8);

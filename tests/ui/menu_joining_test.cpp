@@ -89,12 +89,30 @@ TEST_F(MenuJoining, APublicTableAsksForARoomAndTheGrantLoadsTheGameWithIt) {
     Seconds(1);
     EXPECT_TRUE(queue->IsPopupTypeShown<ui::PopupSimpleStatus>()) << "joining...";
 
+    // A room may start counting before its grant is read: the menu takes the countdown without an error.
+    std::vector<std::string> errors;
+    bool taken = false;
+    const engine::Connection watch = engine::Log::Listeners().Connect([&](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::Error) errors.emplace_back(line.text);
+        taken = taken || line.text.find("nothing to show in the menu") != std::string::npos;
+    });
+    peer.send(net::PackageFormatter::make(RequestFactory::STARTING_NEWGAME_COUNTDOWN, std::uint8_t{3}));
+    ASSERT_TRUE(FramesUntil([&] { return taken || !errors.empty(); }));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
     SendGranted(5150, 2);
     ASSERT_TRUE(FramesUntil([&] { return !loaded.empty(); }));
     EXPECT_EQ(loaded, std::vector<std::string>{"GamePlay"});
     EXPECT_EQ(app->current_room_id, 5150u);
     ASSERT_TRUE(app->current_room);
     EXPECT_EQ(core::DataLoader::player().SlotIndex, 2);
+
+    // The room's countdown, sent while the game scene loads, is the game's: it waits for the game's listener.
+    peer.send(net::PackageFormatter::make(RequestFactory::STARTING_NEWGAME_COUNTDOWN, std::uint8_t{3}));
+    ASSERT_TRUE(app->tcp_client);
+    EXPECT_TRUE(FramesUntil([&] { return app->tcp_client->callback.queuedCount() == 1; })) << "the countdown waits";
+    EXPECT_FALSE(proxy->IsHooked());
+    EXPECT_EQ(app->tcp_client->callback.listenerCount(), 0u);
 }
 
 TEST_F(MenuJoining, APrivateRoomIsLookedUpOnceASecondAfterTheLastKeyThenJoinedOrCreated) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/login/platform_manager.h"
 #include "core/services/platform_services.h"
 #include "core/startup/app_systems.h"
 #include "core/utils/formatting.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/popup_generic_confirm.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popup_not_enough_coins.h"
+#include "ui/dialogs/popup_simple_status.h"
 
 namespace menu_test {
 namespace {
@@ -184,6 +186,23 @@ TEST_F(MenuListener, APublicJoinRefusedForCoinsTellsHowManyAreMissing) {
     EXPECT_NE(ui::Popups::Get<ui::PopupNotEnoughCoins>()->content->text().find("250"), std::string::npos)
         << ui::Popups::Get<ui::PopupNotEnoughCoins>()->content->text();
     EXPECT_EQ(app->current_room_id, 0u);
+}
+
+using MenuStart = MenuTest;
+
+TEST_F(MenuStart, TheMenuSaysItIsConnectingUntilTheGameServicesLogInHasEnded) {
+    core::AppSystems::ResetForTests();
+    core::PlatformManager& login = *core::AppSystems::instance().platform();
+    login.authenticating = true;
+    StartMenu();
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupSimpleStatus>()) << "the start-up answer is in, the log-in is not";
+    EXPECT_EQ(ui::Popups::Get<ui::PopupSimpleStatus>()->contentField->text(),
+              core::LocalizationManager::instance().GetLocalizedValue("status_connecting"));
+    login.authenticating = false;
+    Seconds(0.1);
+    EXPECT_FALSE(queue->isThereAnyPopupShown());
+    core::AppSystems::ResetForTests();
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/data/data_loader.h"
 #include "core/prefs/stored_preferences.h"
+#include "core/utils/text_time_web.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "menu_fixture.h"
+#include "menu_online_fixture.h"
 #include "ui/menu/building_menu_option.h"
 #include "ui/menu/layout/menu_pages_layout.h"
 #include "ui/menu/menu_controller.h"
@@ -18,11 +22,12 @@
 
 namespace {
 
-// The menu's pages as the menu scene builds them, over the game's dialogs and the menu's listener.
-class MenuPagesTest : public menu_test::MenuTest {
+// The menu's pages as the menu scene builds them, over the game's dialogs and the menu's listener, which a
+// test may link to a scripted game server.
+class MenuPagesTest : public menu_test::MenuOnlineTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
+        MenuOnlineTest::SetUp();
         ui::BuildingMenuOption::ResetForNewRun();
     }
 
@@ -105,6 +110,9 @@ TEST_F(MenuPagesTest, TabsSwitchPagesAndTheBackKeyGoesHomeThenToTheTitleThenOut)
     Button("TabLeaders").onClick.Raise();
     Seconds(0.1);
     EXPECT_EQ(Page(), "Leaders");
+    Button("CoinsTap").onClick.Raise();
+    Seconds(0.1);
+    EXPECT_EQ(Page(), "Shop") << "the coins pill leads to the shop";
 
     Back();
     EXPECT_EQ(Page(), "Play") << "back from a tab: the play tab";
@@ -119,6 +127,60 @@ TEST_F(MenuPagesTest, TabsSwitchPagesAndTheBackKeyGoesHomeThenToTheTitleThenOut)
     EXPECT_FALSE(loop.QuitRequested());
     Back();
     EXPECT_TRUE(loop.QuitRequested()) << "back on the title leaves the game";
+}
+
+TEST_F(MenuPagesTest, TheTitlesMailButtonWritesToSupportOnceAndTheTitleStays) {
+    std::vector<std::string> opened;
+    core::TextTimeWeb::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Build();
+    Seconds(0.5);
+    Back();
+    ASSERT_TRUE(Shown("Title"));
+    Seconds(1);
+    TapOn("SupportButton");
+    Seconds(0.5);
+    core::TextTimeWeb::SetUrlOpener({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
+    EXPECT_TRUE(Shown("Title")) << "the mail button is over the title's tap area, which must not take the tap";
+    EXPECT_FALSE(Shown("Menu"));
+}
+
+TEST_F(MenuPagesTest, TheShopAndGoalsTabsBlinkWhileTheBonusOrAPrizeWaitsAndOnlyWithALink) {
+    Build();
+    engine::Image& shop = *menuCanvas->Find("TabShop")->Find("Marker")->GetComponent<engine::Image>();
+    engine::Image& goals = *menuCanvas->Find("TabGoals")->Find("Marker")->GetComponent<engine::Image>();
+    // Whether each marker was seen on and off over a second of frames.
+    struct Seen {
+        bool on = false, off = false;
+    };
+    const auto watch = [&] {
+        std::array<Seen, 2> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            Seconds(1.0 / 60);
+            for (auto [marker, at] : {std::pair{&shop, 0}, std::pair{&goals, 1}})
+                (marker->enabled() ? seen[at].on : seen[at].off) = true;
+        }
+        return seen;
+    };
+    core::OnlinePlayerData& online = core::DataLoader::player().online;
+    online.achievements_granted = 0b101;
+    online.achievements_collected = 0b001;
+    EXPECT_FALSE(watch()[1].on) << "no prize is known without a link";
+
+    Connect();
+    net::KelmTCPClient& client = *app->tcp_client;
+    client.secondsLeftTillCollectPackageTime = clock.Now();
+    client.secondsLeftTillCollectReward = 60;
+    auto seen = watch();
+    EXPECT_FALSE(seen[0].on) << "the bonus is a minute away";
+    EXPECT_TRUE(seen[1].on && seen[1].off) << "a granted prize waits: the goals tab blinks";
+
+    client.secondsLeftTillCollectReward = 0;
+    online.achievements_collected = online.achievements_granted;
+    seen = watch();
+    EXPECT_TRUE(seen[0].on && seen[0].off) << "the bonus is ready: the shop tab blinks";
+    EXPECT_FALSE(seen[1].on) << "every prize collected";
 }
 
 TEST_F(MenuPagesTest, TheSoundButtonCyclesMusicAndEffectsEffectsOnlyAndSilence) {

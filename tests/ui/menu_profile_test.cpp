@@ -134,6 +134,14 @@ TEST_F(ProfileTab, TheProfileReplyFillsTheStatisticsAndOpensTheFollowerList) {
     EXPECT_FALSE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
 }
 
+TEST_F(ProfileTab, TheDatesTakeTheShortMonthNamesOfTheLanguage) {
+    core::LocalizationManager::instance().load("de");
+    panel->PopulateData(Profile(0, 0));
+    EXPECT_EQ(Text(panel->create_date), "Jan. 5, 2024");
+    EXPECT_EQ(Text(panel->last_update), "Dez. 24, 2026");
+    EXPECT_EQ(ui::ProfileStatistics::ShortDate(std::chrono::sys_days{std::chrono::March / 1 / 2026}), "März 1, 2026");
+}
+
 TEST_F(ProfileTab, ABalanceBeyondTheCounterNeverShowsAsNegative) {
     core::DataLoader::player().coins = 3'000'000'000;
     panel->RefreshData();

@@ -140,6 +140,29 @@ TEST_F(MenuTabs, TheTopBoardShowsItsPlacesWithTheOwnRowInView) {
     EXPECT_FALSE(queue->IsPopupTypeShown<ui::PopupSimpleStatus>());
 }
 
+TEST_F(MenuTabs, TheRestartDateNamesMonthAndWeekdayInTheLanguage) {
+    using namespace std::chrono;
+    // A Sunday (the first weekday) and the year's last moment, which is still its last day in universal time.
+    const system_clock::time_point sunday = sys_days{March / 1 / 2026} + hours(10);
+    const system_clock::time_point lastMoment = sys_days{December / 31 / 2025} + hours(23) + minutes(59);
+    const struct {
+        std::string_view language;
+        system_clock::time_point moment;
+        std::string_view expected;
+    } cases[] = {
+        {"en", sunday, "March, Sunday 1, 2026"},
+        {"en", lastMoment, "December, Wednesday 31, 2025"},
+        {"de", sunday, "März, Sonntag 1, 2026"},
+        {"de", lastMoment, "Dezember, Mittwoch 31, 2025"},
+        // In reading order: the restart line is shaped as a whole afterwards.
+        {"ar", sys_days{January / 2 / 2027}, "يناير, السبت 2, 2027"},
+    };
+    for (const auto& c : cases) {
+        core::LocalizationManager::instance().load(std::string(c.language));
+        EXPECT_EQ(ui::LeadersPanel::ResetDateText(c.moment), c.expected) << c.language;
+    }
+}
+
 TEST_F(MenuTabs, TappingARowOpensThatPlayersPublicProfile) {
     Connect();
     Open("PageLeaders", true);

@@ -1,7 +1,10 @@
 // The widgets that only place or trigger things: the camera fitted to an interface rectangle, the friend
-// toasts stacking upwards and leaving at the end of their animation, and the back key.
+// toasts stacking upwards and leaving at the end of their animation, the back key and the sparkle.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "ui/widgets/android_back_button_pressed.h"
@@ -81,6 +84,34 @@ TEST_F(SceneWidgets, ReleasingTheBackKeyRunsTheHandlerOrQuits) {
     screen.Steps(1);
     EXPECT_TRUE(screen.loop.QuitRequested());
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(SceneWidgets, TheSparkleGlintsOnceAtRandomEveryOneToTenSeconds) {
+    ui::UISparkle& sparkle = ui::layout::Sparkle(screen.Box("Sparkle", {0, 0}, {60, 60}), Theme());
+    sparkle.random.Seed(7);
+    const engine::Node& glint = *sparkle.node().Find("Glint");
+    std::vector<int> fired;  // the frames on which the glint was asked for
+    int longest = 0, held = 0;
+    float largest = 0;
+    for (int frame = 1; frame <= Frames(60); ++frame) {
+        screen.Steps(1);
+        if (sparkle.anim->GetBool(ui::UISparkle::STATE)) {
+            if (held++ == 0) fired.push_back(frame);
+            longest = std::max(longest, held);
+        } else {
+            held = 0;
+        }
+        largest = std::max(largest, glint.transform().localScale().x);
+    }
+    ASSERT_GE(fired.size(), 6u);
+    int last = 0;
+    for (int frame : fired) {
+        EXPECT_GE(frame - last, Frames(ui::UISparkle::MIN_WAIT)) << frame;
+        EXPECT_LE(frame - last, Frames(ui::UISparkle::MAX_WAIT) + 1) << frame;
+        last = frame;
+    }
+    EXPECT_LE(longest, Frames(ui::UISparkle::HOLD) + 1) << "the request is let go at once";
+    EXPECT_GT(largest, 0.5f) << "the glint grows when it is asked for";
 }
 
 }  // namespace

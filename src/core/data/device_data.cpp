@@ -59,7 +59,7 @@ DeviceData::LanguageHooks& Hooks() {
 void DeviceData::SetLanguageHooks(LanguageHooks hooks) { Hooks() = std::move(hooks); }
 
 std::string DeviceData::SystemLanguageCode() {
-    const std::string system = engine::DeviceInfo::SystemLanguage();
+    std::string system = engine::DeviceInfo::SystemLanguage();
     for (std::string_view code : OFFERED_LANGUAGES) {
         if (system == code) return system;
     }

@@ -95,7 +95,7 @@ void LocalizationManager::NoteMissing(std::string_view key) const {
 }
 
 std::string LocalizationManager::ShapedIfArabic(std::string text) const {
-    return IsArabic() ? engine::ShapeForDisplay(text, ARABIC_SHAPING) : text;
+    return IsArabic() ? engine::ShapeForDisplay(text, ARABIC_SHAPING) : std::move(text);
 }
 
 }  // namespace core

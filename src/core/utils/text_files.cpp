@@ -30,7 +30,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string DecodeText(std::string bytes) {
+std::string DecodeText(const std::string& bytes) {
     std::string_view text = bytes;
     if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     // Bytes that are not UTF-8 read as U+FFFD, as any UTF-8 reader would show them.
@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> TextFiles::LoadTextFile(const std::strin
         engine::Log::Error(LOG_SOURCE, "{0}", read.error);
         return std::nullopt;
     }
-    std::vector<std::string> lines = SplitLines(DecodeText(std::move(*read.bytes)));
+    std::vector<std::string> lines = SplitLines(DecodeText(*read.bytes));
     engine::Log::Info(LOG_SOURCE, "File {0} has been loaded.", fileName);
     return lines;
 }

@@ -31,7 +31,7 @@ struct Ramp {
 }  // namespace
 
 AudioMixer::AudioMixer(int sampleRate, bool streamOnThread)
-    : _sampleRate(sampleRate), _streamer(streamOnThread), _scratch(kBlockFrames * kChannels) {
+    : _sampleRate(sampleRate), _streamer(streamOnThread), _scratch(static_cast<std::size_t>(kBlockFrames) * kChannels) {
     assert(sampleRate > 0);
     _pending.reserve(256);
     _working.reserve(256);
@@ -169,8 +169,9 @@ void AudioMixer::MixClip(MixerVoice& v, float* out, int frames, float gainFrom, 
         const float* a = s + i0 * static_cast<size_t>(clip.Channels());
         const float* b = s + i1 * static_cast<size_t>(clip.Channels());
         const float g = gain.At(i);
-        out[2 * i] += (a[0] + (b[0] - a[0]) * f) * g;
-        out[2 * i + 1] += (a[right] + (b[right] - a[right]) * f) * g;
+        const auto o = static_cast<size_t>(i) * 2;
+        out[o] += (a[0] + (b[0] - a[0]) * f) * g;
+        out[o + 1] += (a[right] + (b[right] - a[right]) * f) * g;
         v.position += step;
     }
     v.time.store(std::min(v.position, length) / clip.SampleRate(), std::memory_order_relaxed);
@@ -211,8 +212,9 @@ void AudioMixer::MixStream(MixerVoice& v, float* out, int frames, float gainFrom
         }
         const auto f = static_cast<float>(v.position);
         const float g = gain.At(i);
-        out[2 * i] += (v.from[0] + (v.to[0] - v.from[0]) * f) * g;
-        out[2 * i + 1] += (v.from[1] + (v.to[1] - v.from[1]) * f) * g;
+        const auto o = static_cast<size_t>(i) * 2;
+        out[o] += (v.from[0] + (v.to[0] - v.from[0]) * f) * g;
+        out[o + 1] += (v.from[1] + (v.to[1] - v.from[1]) * f) * g;
         v.position += step;
     }
     stream.Consume(taken);
@@ -230,8 +232,9 @@ void AudioMixer::MixCallbackVoice(MixerVoice& v, float* out, int frames, float g
     const Ramp gain(gainFrom, gainTo, frames);
     for (int i = 0; i < frames; ++i) {
         const float g = gain.At(i);
-        out[2 * i] += block[2 * i] * g;
-        out[2 * i + 1] += block[2 * i + 1] * g;
+        const auto o = static_cast<size_t>(i) * 2;
+        out[o] += block[o] * g;
+        out[o + 1] += block[o + 1] * g;
     }
 }
 

@@ -17,6 +17,7 @@ public:
     Tracked() = default;
     // A copy is a different object with a life of its own.
     Tracked(const Tracked&) : Tracked() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an assigned object keeps its own life token
     Tracked& operator=(const Tracked&) { return *this; }
     ~Tracked() = default;
 

@@ -18,9 +18,7 @@ public:
 
     // Bound to the variable `name`; reads give `fallback` while the variable is missing.
     [[nodiscard]] static BBParameter Variable(std::string name, T fallback = T{}) {
-        BBParameter parameter(std::move(fallback));
-        parameter._variable = std::move(name);
-        return parameter;
+        return BBParameter(std::move(fallback), std::move(name));
     }
 
     [[nodiscard]] bool IsBound() const { return !_variable.empty(); }
@@ -39,6 +37,8 @@ public:
     }
 
 private:
+    BBParameter(T value, std::string variable) : _value(std::move(value)), _variable(std::move(variable)) {}
+
     T _value{};
     std::string _variable;
 };

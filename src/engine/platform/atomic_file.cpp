@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -11,6 +12,17 @@
 namespace engine {
 
 namespace {
+
+// mkostemp fills the X with letters and digits.
+constexpr std::string_view TEMPORARY_TAIL = ".XXXXXX";
+
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t tail = TEMPORARY_TAIL.size();
+    if (name.size() < tail + 2 || name.front() != '.' || name[name.size() - tail] != '.') return false;
+    for (const char c : name.substr(name.size() - tail + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
 
 std::string Reason(std::string_view what, const std::filesystem::path& path, int error) {
     return std::string(what) + " '" + path.string() + "': " + std::strerror(error);
@@ -49,7 +61,7 @@ IoResult AtomicFile::Write(const std::filesystem::path& path, std::string_view b
     if (folder.empty()) folder = ".";
 
     // A hidden name of our own beside the target, so that the rename never crosses file systems.
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / ("." + path.filename().string() + std::string(TEMPORARY_TAIL))).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return IoResult::Failure(Reason("cannot create a temporary file for", path, errno));
 
@@ -69,6 +81,16 @@ IoResult AtomicFile::Write(const std::filesystem::path& path, std::string_view b
 
     SyncFolder(folder);
     return IoResult::Success();
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !IsTemporaryName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ struct AtomicFile {
     // Writes `bytes` as the whole new content of `path`. The folder must exist. On failure the old file, if
     // any, is untouched and no temporary file is left behind.
     static IoResult Write(const std::filesystem::path& path, std::string_view bytes);
+
+    // Deletes the temporary files that writes cut short (the process killed between the temporary file and
+    // the rename) left in `folder`; how many there were. Only while nothing writes there.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct MeshVertex {
 }  // namespace
 
 Mesh::Mesh(const Mesh& other)
-    : Tracked(),
+    : Tracked(other),
       positions(other.positions),
       normals(other.normals),
       uvs(other.uvs),
@@ -67,6 +67,14 @@ Bounds Mesh::ComputeBounds() const {
         b.max = glm::max(b.max, p);
     }
     return b;
+}
+
+const Bounds& Mesh::bounds() const {
+    if (_boundsVersion != _version) {
+        _bounds = ComputeBounds();
+        _boundsVersion = _version;
+    }
+    return _bounds;
 }
 
 void Mesh::Draw() const {

@@ -57,6 +57,8 @@ public:
     // Smooth normals from the triangles (area-weighted).
     void RecalculateNormals();
     [[nodiscard]] Bounds ComputeBounds() const;
+    // ComputeBounds, kept until the mesh next changes.
+    [[nodiscard]] const Bounds& bounds() const;
 
     // Renderer side (GL context current): uploads if changed and draws the triangles with the current program.
     void Draw() const;
@@ -66,6 +68,8 @@ private:
     mutable std::uint64_t _uploaded = 0;
     mutable std::uint64_t _glContext = 0;
     mutable unsigned _vao = 0, _vbo = 0, _ibo = 0;
+    mutable Bounds _bounds;
+    mutable std::uint64_t _boundsVersion = 0;
 };
 
 }  // namespace engine

@@ -101,7 +101,7 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 const std::shared_ptr<Texture>& ParticleSystem::DefaultTexture() {
     static const std::shared_ptr<Texture> dot = [] {
         constexpr int kSize = 64;
-        std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4);
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;

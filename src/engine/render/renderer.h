@@ -25,13 +25,13 @@
 #include "engine/render/render_types.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/sprite_batch.h"
+#include "engine/render/still_layer.h"
 
 namespace engine {
 
 class Camera;
 class MeshRenderer;
 class SceneManager;
-class StillLayer;
 class Window;
 struct Particle;
 
@@ -96,6 +96,9 @@ private:
     void DrawCamera(Camera& camera, const Frame& frame);
     void DrawScreenPasses(const Frame& frame);
     void DrawParticles(const Camera& camera, const Frame& frame);
+    // Fills _depthRects with where the camera's moving meshes and particles may be drawn (its still layer's
+    // depth is needed there alone). False when the whole frame needs it.
+    bool DepthRectsOfMoving(const Camera& camera, const Frame& frame, const glm::mat4& viewProjection);
 
     // Hands the queued draws to the driver's workers when a software rasterizer has gathered enough of them.
     void NoteDraw();
@@ -126,6 +129,7 @@ private:
     // Kept from frame to frame so that drawing allocates nothing once the lists have grown.
     std::unique_ptr<Frame> _frame;
     std::vector<Queued> _opaque, _transparent, _stillOpaque, _stillTransparent;
+    std::vector<StillLayer::PixelRect> _depthRects;
     std::vector<const Particle*> _particleOrder;
     struct PassEntry {
         int order;

@@ -1,5 +1,7 @@
 // The renderer's 3D half: one camera's meshes, lights and particles.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -126,7 +128,81 @@ bool DrawMesh(const MeshRenderer& renderer, const View& view, const Lighting& li
     return true;
 }
 
+// Pixels around a moving thing's outline that its depth-tested drawing may still touch (rounding, samples).
+constexpr int kDepthMargin = 2;
+
+// Sets `rect` to the pixels (of a frame of `size`, bottom left origin) that the world box `box` covers seen
+// through `viewProjection`, with a margin. False when a corner lies behind the eye (its outline is unbounded).
+bool Cover(StillLayer::PixelRect& rect, const glm::mat4& viewProjection, const Bounds& box, glm::ivec2 size) {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                           corner & 4 ? box.max.z : box.min.z};
+        const glm::vec4 clip = viewProjection * glm::vec4(at, 1);
+        if (clip.w <= 1e-4f) return false;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    const glm::vec2 from = glm::clamp((low + 1.0f) * half, glm::vec2(-1), glm::vec2(size) + 1.0f);
+    const glm::vec2 to = glm::clamp((high + 1.0f) * half, glm::vec2(-1), glm::vec2(size) + 1.0f);
+    rect = {static_cast<int>(std::floor(from.x)) - kDepthMargin, static_cast<int>(std::floor(from.y)) - kDepthMargin,
+            static_cast<int>(std::ceil(to.x)) + kDepthMargin, static_cast<int>(std::ceil(to.y)) + kDepthMargin};
+    return true;
+}
+
+// The world box of a mesh's vertices placed by `model`.
+Bounds Placed(const Bounds& local, const glm::mat4& model) {
+    Bounds world{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                           corner & 4 ? local.max.z : local.min.z};
+        const glm::vec3 placed = glm::vec3(model * glm::vec4(at, 1));
+        world.min = glm::min(world.min, placed);
+        world.max = glm::max(world.max, placed);
+    }
+    return world;
+}
+
 }  // namespace
+
+bool Renderer::DepthRectsOfMoving(const Camera& camera, const Frame& frame, const glm::mat4& viewProjection) {
+    _depthRects.clear();
+    // A camera drawn later that clears nothing would test its meshes against this one's depth anywhere.
+    bool later = false;
+    for (const Camera* other : frame.cameras) {
+        if (other == &camera) {
+            later = true;
+            continue;
+        }
+        const bool after = camera.drawOverScreen ? later && other->drawOverScreen : later || other->drawOverScreen;
+        if (after && other->clear == CameraClear::Nothing) return false;
+    }
+    const glm::ivec2 size{_width, _height};
+    StillLayer::PixelRect rect{};
+    for (const auto* list : {&_opaque, &_transparent})
+        for (const Queued& queued : *list) {
+            const MeshRenderer& renderer = *queued.renderer;
+            if (!renderer.material->depthTest || renderer.mesh->indices.empty()) continue;
+            if (!Cover(rect, viewProjection, Placed(renderer.mesh->bounds(), renderer.node().transform().WorldMatrix()),
+                       size))
+                return false;
+            _depthRects.push_back(rect);
+        }
+    for (const ParticleSystem* system : frame.particles) {
+        if (system->particleCount() == 0 || !(camera.cullingMask & Layers::Mask(system->node().layer()))) continue;
+        Bounds box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+        for (const Particle& p : system->particles()) {
+            const float reach = system->SizeOf(p);  // the particle's quad, turned any way, stays inside
+            box.min = glm::min(box.min, p.position - reach);
+            box.max = glm::max(box.max, p.position + reach);
+        }
+        if (!Cover(rect, viewProjection, box, size)) return false;
+        _depthRects.push_back(rect);
+    }
+    return true;
+}
 
 void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
     ++_stats.cameras;
@@ -230,8 +306,13 @@ void Renderer::DrawCamera(Camera& camera, const Frame& frame) {
         }
     };
     const GLuint frameFbo = _msaaFbo ? _msaaFbo : _resolveFbo;
-    if (use == StillLayer::Use::Draw && _still->Draw()) {
-        ++_stats.drawCalls;
+    // Only the moving meshes and particles test against the layer's depth: it is drawn back where they are.
+    const bool partialDepth =
+        use == StillLayer::Use::Draw && DepthRectsOfMoving(camera, frame, view.projection * view.view);
+    if (use == StillLayer::Use::Draw &&
+        _still->Draw(partialDepth ? std::optional(std::span<const StillLayer::PixelRect>(_depthRects))
+                                  : std::nullopt)) {
+        _stats.drawCalls += partialDepth && _depthRects.empty() ? 1 : 2;
         drawn();
     } else {
         if (camera.clear == CameraClear::SolidColor) {

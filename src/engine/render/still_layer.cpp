@@ -1,5 +1,6 @@
 #include "engine/render/still_layer.h"
 
+#include <algorithm>
 #include <bit>
 #include <variant>
 
@@ -16,22 +17,31 @@ namespace {
 
 constexpr std::string_view kLog = "Renderer";
 
-// One triangle over the whole frame, from the vertex index alone; the fragment copies colour and depth.
-constexpr const char* kVertex = R"(#version 300 es
+// The colour half: one triangle over the whole frame, from the vertex index alone, copying the colour.
+constexpr const char* kColorVertex = R"(#version 300 es
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-constexpr const char* kFragment = R"(#version 300 es
+constexpr const char* kColorFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_Picture;
+out vec4 o_Color;
+void main() { o_Color = texelFetch(u_Picture, ivec2(gl_FragCoord.xy), 0); }
+)";
+// The depth half: the given triangles (clip space), copying the depth with colour writes masked off.
+constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_Position;
+void main() { gl_Position = vec4(a_Position, 0.0, 1.0); }
+)";
+constexpr const char* kDepthFragment = R"(#version 300 es
+precision highp float;
 uniform highp sampler2D u_Depth;
 out vec4 o_Color;
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    o_Color = texelFetch(u_Picture, at, 0);
-    gl_FragDepth = texelFetch(u_Depth, at, 0).r;
+    o_Color = vec4(0.0);
+    gl_FragDepth = texelFetch(u_Depth, ivec2(gl_FragCoord.xy), 0).r;
 }
 )";
 GLenum DepthAttachment(unsigned format) {
@@ -40,7 +50,9 @@ GLenum DepthAttachment(unsigned format) {
 
 }  // namespace
 
-StillLayer::StillLayer() : _shader("still_layer", kVertex, kFragment) {}
+StillLayer::StillLayer()
+    : _colorShader("still_layer", kColorVertex, kColorFragment),
+      _depthShader("still_layer_depth", kDepthVertex, kDepthFragment) {}
 
 StillLayer::~StillLayer() { Drop(); }
 
@@ -49,9 +61,11 @@ void StillLayer::Drop() {
         glDeleteFramebuffers(1, &_fbo);
         const GLuint textures[] = {_color, _depth};
         glDeleteTextures(2, textures);
-        glDeleteVertexArrays(1, &_vao);
+        const GLuint arrays[] = {_vao, _depthVao};
+        glDeleteVertexArrays(2, arrays);
+        glDeleteBuffers(1, &_depthVbo);
     }
-    _fbo = _color = _depth = _vao = 0;
+    _fbo = _color = _depth = _vao = _depthVao = _depthVbo = 0;
     _glContext = 0;
     _width = _height = 0;
     _kept = false;
@@ -128,6 +142,14 @@ bool StillLayer::EnsureTarget(int width, int height, unsigned colorFormat, unsig
     glFramebufferTexture2D(GL_FRAMEBUFFER, DepthAttachment(depthFormat), GL_TEXTURE_2D, _depth, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glGenVertexArrays(1, &_vao);
+    glGenVertexArrays(1, &_depthVao);
+    glGenBuffers(1, &_depthVbo);
+    glBindVertexArray(_depthVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _depthVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (!complete) {
         Log::Warning(kLog, "the still layer's target is incomplete ({0}x{1}); frames are drawn in full", width, height);
         Drop();
@@ -148,24 +170,45 @@ bool StillLayer::Capture(unsigned frameFbo, int width, int height, unsigned colo
     return _kept;
 }
 
-bool StillLayer::Draw() const {
-    if (!_kept || !_shader.Use()) return false;
+bool StillLayer::Draw(std::optional<std::span<const PixelRect>> depthWhere) const {
+    if (!_kept || !_colorShader.Use()) return false;
+    // The corners of the depth rectangles, two triangles each, in clip space.
+    _corners.clear();
+    const PixelRect whole{0, 0, _width, _height};
+    for (const PixelRect& r : depthWhere ? *depthWhere : std::span(&whole, 1)) {
+        const float x0 = 2.0f * static_cast<float>(std::clamp(r.x0, 0, _width)) / static_cast<float>(_width) - 1;
+        const float x1 = 2.0f * static_cast<float>(std::clamp(r.x1, 0, _width)) / static_cast<float>(_width) - 1;
+        const float y0 = 2.0f * static_cast<float>(std::clamp(r.y0, 0, _height)) / static_cast<float>(_height) - 1;
+        const float y1 = 2.0f * static_cast<float>(std::clamp(r.y1, 0, _height)) / static_cast<float>(_height) - 1;
+        if (x1 <= x0 || y1 <= y0) continue;
+        _corners.insert(_corners.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);  // the colour half leaves the depth alone
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _color);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _depth);
-    glUniform1i(_shader.Uniform("u_Picture"), 0);
-    glUniform1i(_shader.Uniform("u_Depth"), 1);
+    glUniform1i(_colorShader.Uniform("u_Picture"), 0);
     glBindVertexArray(_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!_corners.empty() && _depthShader.Use()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glBindTexture(GL_TEXTURE_2D, _depth);
+        glUniform1i(_depthShader.Uniform("u_Depth"), 0);
+        glBindVertexArray(_depthVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _depthVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_corners.size() * sizeof(float)), _corners.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size() / 2));
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+    }
     glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
-    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
     return true;
 }
 

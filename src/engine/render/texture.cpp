@@ -25,6 +25,14 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
+// The decoder's RGBA pixels, premultiplied, moved into a vector (the decoder's buffer is freed).
+std::vector<std::uint8_t> TakeDecoded(stbi_uc* decoded, int width, int height) {
+    std::vector<std::uint8_t> pixels(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(decoded);
+    Premultiply(pixels);
+    return pixels;
+}
+
 GLint MinFilter(TextureFilter filter) {
     switch (filter) {
         case TextureFilter::Trilinear:
@@ -62,7 +70,9 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, Textur
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Decode(bytes, settings, path.string());
+    auto texture = Decode(bytes, settings, path.string());
+    if (texture) texture->_file = path;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, TextureSettings settings,
@@ -74,11 +84,33 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, Te
         Log::Error(kLog, "cannot decode image {0}: {1}", debugName, stbi_failure_reason());
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
-    stbi_image_free(decoded);
-    Premultiply(pixels);
+    std::vector<std::uint8_t> pixels = TakeDecoded(decoded, width, height);
     return std::make_shared<Texture>(width, height, PixelFormat::Rgba8, std::move(pixels), settings,
                                      std::move(debugName));
+}
+
+const std::vector<std::uint8_t>& Texture::cpuPixels() const {
+    RestorePixels();
+    return _pixels;
+}
+
+void Texture::RestorePixels() const {
+    if (!_pixels.empty() || _file.empty()) return;
+    const auto expected = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) *
+                          static_cast<std::size_t>(BytesPerPixel(_format));
+    std::ifstream in(_file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = bytes.empty() ? nullptr
+                                     : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                                             &height, &channels, 4);
+    if (decoded && width == _width && height == _height) {
+        _pixels = TakeDecoded(decoded, width, height);
+        return;
+    }
+    if (decoded) stbi_image_free(decoded);
+    Log::Error(kLog, "cannot decode {0} again ({1}x{2} wanted): it shows transparent", _file.string(), _width, _height);
+    _pixels.assign(expected, 0);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat format,
@@ -106,6 +138,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::Update(int x, int y, int w, int h, const std::uint8_t* pixels, int rowStride) {
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height) return;
+    RestorePixels();
+    _file.clear();  // the pixels are no longer the file's: the copy stays
     ++_version;
     const int bpp = BytesPerPixel(_format);
     for (int row = 0; row < h; ++row) {
@@ -123,6 +157,8 @@ void Texture::Update(int x, int y, int w, int h, const std::uint8_t* pixels, int
 }
 
 std::shared_ptr<Texture> Texture::Halved() const {
+    const bool letGo = _pixels.empty() && _glName && gl::IsLive(_glContext);
+    RestorePixels();
     const int w = std::max(1, _width / 2), h = std::max(1, _height / 2);
     const int bpp = BytesPerPixel(_format);
     std::vector<std::uint8_t> half(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
@@ -139,10 +175,12 @@ std::shared_ptr<Texture> Texture::Halved() const {
                                      at(2 * x + 1, 2 * y + 1, c);
                 half[(static_cast<std::size_t>(y) * w + x) * bpp + c] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
+    if (letGo) std::vector<std::uint8_t>().swap(_pixels);
     return std::make_shared<Texture>(w, h, _format, std::move(half), _settings, _debugName + " (half)");
 }
 
 void Texture::Upload() const {
+    RestorePixels();
     glGenTextures(1, &_glName);
     _glContext = gl::ContextGeneration();
     glBindTexture(GL_TEXTURE_2D, _glName);
@@ -159,6 +197,7 @@ void Texture::Upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (_settings.filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
     _mipsStale = false;
+    if (!_file.empty()) std::vector<std::uint8_t>().swap(_pixels);  // the file holds them for whoever asks again
 }
 
 void Texture::Bind(int unit) const {
@@ -178,6 +217,7 @@ namespace {
 struct CacheKey {
     std::string path;
     int filter, wrap;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison holds no pointer to write as nullptr
     auto operator<=>(const CacheKey&) const = default;
 };
 std::map<CacheKey, std::shared_ptr<Texture>>& Cache() {

@@ -3,6 +3,10 @@
 // the first time the renderer binds it. So textures, sprites and atlases can be made and inspected with no
 // window (tests, headless runs); only drawing needs GL.
 //
+// A texture read from a file lets go of its CPU copy once it is uploaded (the driver holds the pixels from
+// then on) and decodes the file again whenever the pixels are wanted once more: read through `cpuPixels`,
+// updated, halved, or uploaded anew into a new GL context. Textures made from memory keep their copy.
+//
 // Colour textures are kept premultiplied by alpha, so mipmaps and linear filtering blend transparent edges
 // without dark fringes; the drawing shaders expect that. Single-channel textures (glyph coverage) are not
 // premultiplied: they hold coverage that the text shader multiplies into its tint.
@@ -77,8 +81,11 @@ public:
     // picture always drawn at half its size or less samples this one faster and looks the same.
     [[nodiscard]] std::shared_ptr<Texture> Halved() const;
 
-    // The CPU copy of the pixels, rows top first. It is kept after upload so a texture survives a new window.
-    [[nodiscard]] const std::vector<std::uint8_t>& cpuPixels() const { return _pixels; }
+    // The CPU copy of the pixels, rows top first. A file's texture that has let go of it decodes the file again
+    // and keeps the copy until its next upload.
+    [[nodiscard]] const std::vector<std::uint8_t>& cpuPixels() const;
+    // True while the CPU copy is held (a file's texture lets go of it once uploaded).
+    [[nodiscard]] bool holdsPixels() const { return !_pixels.empty(); }
 
     // Renderer side (GL context current): uploads if needed and binds to texture unit `unit`.
     void Bind(int unit) const;
@@ -89,6 +96,11 @@ public:
 
 private:
     void Upload() const;
+    // Decodes the file again when the CPU copy was let go; a file that cannot be read any more leaves the
+    // texture transparent (logged).
+    void RestorePixels() const;
+
+    std::filesystem::path _file;  // where a file's texture decodes its pixels again; empty for one made from memory
 
     int _width, _height;
     PixelFormat _format;

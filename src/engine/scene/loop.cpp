@@ -1,6 +1,7 @@
 #include "engine/scene/loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/clock.h"
@@ -60,7 +61,7 @@ void Loop::RunStep() {
 int Loop::RunFor(std::chrono::duration<double> realElapsed) {
     // More than the catch-up limit is dropped anyway, so a second bounds the arithmetic.
     const double seconds = std::clamp(realElapsed.count(), 0.0, 1.0);
-    const auto nanoseconds = static_cast<std::int64_t>(seconds * 1e9 + 0.5);
+    const std::int64_t nanoseconds = std::lround(seconds * 1e9);
     _owedUnits += nanoseconds * kStepsPerSecond;
     int steps = 0;
     _scenes.BeginFrame();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -94,7 +95,8 @@ void GlyphAtlas::Place(AtlasGlyph& entry, const std::uint8_t* bitmap, int pitch)
 
     AtlasPage& target = _pages[page];
     for (int row = 0; row < entry.height; ++row) {
-        const std::uint8_t* source = pitch >= 0 ? bitmap + row * pitch : bitmap + (entry.height - 1 - row) * -pitch;
+        const std::uint8_t* source = pitch >= 0 ? bitmap + static_cast<std::ptrdiff_t>(row) * pitch
+                                                : bitmap + static_cast<std::ptrdiff_t>(entry.height - 1 - row) * -pitch;
         std::memcpy(&target.pixels[static_cast<std::size_t>(spot->y + row) * _pageSize + spot->x], source,
                     static_cast<std::size_t>(entry.width));
     }

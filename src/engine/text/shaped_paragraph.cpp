@@ -55,11 +55,11 @@ ShapedParagraph::ShapedParagraph(const StyledText& text, std::size_t begin, std:
     std::vector<std::size_t> entries(_size);
     for (std::size_t i = 0; i < _size; ++i) {
         const char32_t c = chars[i];
-        if (i > 0 && ClingsToPrevious(unicode, c)) {
+        // Marks cling to the character before them; spaces and punctuation stay inside the run around them.
+        if (i > 0 && (ClingsToPrevious(unicode, c) ||
+                      (IsNeutralScript(hb_unicode_script(unicode, c)) &&
+                       fonts.Library().Face(fonts.Entries()[entries[i - 1]].regular).Covers(c)))) {
             entries[i] = entries[i - 1];
-        } else if (i > 0 && IsNeutralScript(hb_unicode_script(unicode, c)) &&
-                   fonts.Library().Face(fonts.Entries()[entries[i - 1]].regular).Covers(c)) {
-            entries[i] = entries[i - 1];  // keeps spaces and punctuation inside the run around them
         } else {
             entries[i] = fonts.EntryFor(c);
         }

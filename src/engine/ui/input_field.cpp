@@ -42,24 +42,22 @@ std::string InputField::Filtered(std::string_view text) const {
     kept.reserve(text.size());
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n' && _lineType == LineType::MultiLine)
-            kept += c;
-        else if (byte >= 0x20 && byte != 0x7F)
-            kept += c;  // control characters (and line breaks on a single line) are never taken in
+        // Control characters (and line breaks on a single line) are never taken in.
+        if ((c == '\n' && _lineType == LineType::MultiLine) || (byte >= 0x20 && byte != 0x7F)) kept += c;
     }
     return kept;
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
+void InputField::SetTextWithoutNotify(const std::string& text) {
     std::string kept = Filtered(text);
     if (_limit > 0) kept = std::string(FirstCodePoints(kept, _limit));
     _text = std::move(kept);
     Refresh();
 }
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     const std::string before = _text;
-    SetTextWithoutNotify(std::move(text));
+    SetTextWithoutNotify(text);
     if (_text != before) onValueChanged.Raise(_text);
 }
 

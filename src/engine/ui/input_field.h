@@ -39,8 +39,8 @@ public:
     [[nodiscard]] const std::string& text() const { return _text; }
     // Replaces the text (cut to the character limit, line breaks dropped on a single line) and raises
     // onValueChanged if it changed.
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
 
     // Code points; 0: no limit.
     [[nodiscard]] std::size_t characterLimit() const { return _limit; }

@@ -55,7 +55,7 @@ ui::DieView* CurrentTurnUIControl::DieOf(int seat) {
 KavrexCharacter* CurrentTurnUIControl::PieceOf(int seat, int index) {
     Board* shown = TheBoard();
     if (!shown || !IsSeat(seat) || index < 0 || index >= PIECES) return nullptr;
-    return shown->ludos[static_cast<std::size_t>(seat * PIECES + index)].get();
+    return shown->ludos[static_cast<std::size_t>(seat) * PIECES + index].get();
 }
 
 BadgeLetter* CurrentTurnUIControl::Badge(int index) {

@@ -20,6 +20,7 @@ public:
     virtual ~TurnControlHooks() = default;
 
     // The power-up shop: opens it; `answer` receives the chosen power-up id, or -1 when none was chosen.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; the scenes that show the shop keep it
     virtual void ShowPowerUpShop(std::function<void(int powerUp)> answer) { (void)answer; }
     [[nodiscard]] virtual bool IsPowerUpShopShown() const { return false; }
     // Drops every queued power-up shop.

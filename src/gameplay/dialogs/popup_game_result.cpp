@@ -1,7 +1,11 @@
 #include "gameplay/dialogs/popup_game_result.h"
 
+#include "core/data/data_loader.h"
 #include "core/notify/game_analytics.h"
 #include "gameplay/dialogs/confetti_burst.h"
+#include "gameplay/room/gameplay_assets_manager.h"
+#include "ui/avatar/coins_player.h"
+#include "ui/avatar/player_avatar.h"
 #include "ui/dialogs/popup_text.h"
 #include "ui/dialogs/popups.h"
 
@@ -52,6 +56,22 @@ void PopupGameResult::Update(float dt) {
 
 // ---- won
 
+namespace {
+
+// The local seat's coin counter beside its avatar, shown once the winnings have been counted.
+void ShowLocalCoins() {
+    GamePlayAssetsManager* registry = GamePlayAssetsManager::instance();
+    const std::size_t seat = core::DataLoader::player().SlotIndex;
+    if (registry == nullptr || seat >= registry->avatars.size()) return;
+    if (ui::PlayerAvatar* avatar = registry->avatars[seat].get())
+        if (ui::CoinsPlayer* coins = avatar->coins.get()) {
+            coins->setVisible(true);
+            coins->SetEnabled(true);
+        }
+}
+
+}  // namespace
+
 void PopupYouWon::show(int totalCoins, int totalXP, ui::PopupAction callbackExit, ui::PopupAction callbackPlayAgain) {
     PopupYouWon* popup = ui::Popups::Get<PopupYouWon>();
     if (popup == nullptr) return;
@@ -73,6 +93,7 @@ void PopupYouWon::OnDisplay(const ui::PopupTask& popupTask) {
         coinsCounter->clear("0");
         _coinsCounted = coinsCounter->OnComplete.Connect([xp = totalXPField, experience] {
             if (ui::CounterText* counter = xp.get()) counter->setAmount(experience, ui::CountUpSoundType::DEFAULT, 1);
+            ShowLocalCoins();
         });
         coinsCounter->setAmount(coins, ui::CountUpSoundType::COINS, 0);
     } else if (ui::CounterText* xp = totalXPField.get()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/notify/game_analytics.h"
-#include "core/prefs/game_configuration.h"
 #include "core/sound/sound_events.h"
 #include "engine/core/log.h"
 #include "gameplay/room/gameplay_assets_manager.h"
@@ -118,12 +117,16 @@ void PopupPowerUpShop::Complete(const Callback& callback) {
     if (callback) callback(selected);
 }
 
+std::int64_t PopupPowerUpShop::SpentCoins(const InGameTable& table, int powerup) {
+    if (!table.inRoom || powerup < 0) return 0;
+    // An offline game's buy-in is a stake among the seats on this phone: nothing is spent.
+    return std::max<std::int64_t>(table.Price(static_cast<PowerUp>(powerup)), 0);
+}
+
 void PopupPowerUpShop::ReportPurchase() const {
     if (selected == NONE || !net::AppConnection::isConnected()) return;
     const InGameTable table = InGameTables::Read();
-    const auto& costs = core::GameConfiguration::PowerupCost;
-    if (!table.inRoom || selected < 0 || static_cast<std::size_t>(selected) >= costs.size()) return;
-    const std::int64_t price = static_cast<std::int64_t>(table.buyin) * costs[static_cast<std::size_t>(selected)];
+    const std::int64_t price = SpentCoins(table, selected);
     if (price <= 0) return;
     if (core::GameAnalytics* analytics = core::GameAnalytics::Current())
         analytics->LogPowerUpBought(table.buyin, selected, price);

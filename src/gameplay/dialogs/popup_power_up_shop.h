@@ -49,6 +49,9 @@ public:
     [[nodiscard]] bool hasRule(std::uint32_t rule) const { return _table.inRoom && (_table.rules & rule) != 0; }
     // Whether the rules would take a purchase of `powerup` at `table`.
     [[nodiscard]] static bool CanBuy(const InGameTable& table, int powerup);
+    // The coins a purchase of `powerup` spends at `table`, as reported to analytics: nothing offline or with
+    // no room.
+    [[nodiscard]] static std::int64_t SpentCoins(const InGameTable& table, int powerup);
 
     int selected = NONE;
     // Set by the builder.

@@ -148,7 +148,7 @@ void BackdropFit::Fit() {
 void BackdropFit::Reduce(engine::Material& material, const engine::Camera& camera, glm::vec2 size, glm::vec2 view) {
     auto shown = material.mainTexture();
     auto source = shown && shown == _reduced ? _source.lock() : shown;
-    if (!source || source->cpuPixels().empty()) return;
+    if (!source || source->width() <= 0 || source->height() <= 0) return;
     // Texels of the picture per screen pixel, the fewer of the two directions.
     const engine::Rect pixels = camera.pixelRect();
     const glm::vec2 scale = glm::vec2(material.mainTextureScale());

@@ -34,6 +34,7 @@
 #include "ui/dice/layout/die_view_layout.h"
 #include "ui/theme/kit.h"
 #include "ui/widgets/counter_text.h"
+#include "ui/widgets/layout/widgets_layout.h"
 
 namespace gameplay::layout {
 
@@ -209,6 +210,24 @@ void BuildTopBar(engine::Node& canvas, const ui::Theme& theme, GamePlayAssetsMan
     button.SetTargetImage(&face);
     GamePlayAssetsManager* owner = &registry;
     button.onClick.Connect([owner] { owner->onSoundClick(); }, registry);
+
+    // The way out of the table (as the back key), and the connection's bars beside it.
+    const glm::vec2 left{0, 1};
+    auto& back = Box(canvas, "LeaveButton", left, left, glm::vec2(SOUND_BUTTON), {Metrics::ScreenMargin, -TOP_BAR_TOP});
+    auto& backFace = Sliced(back, theme.Sprite(ui::Kit::IconButton(ui::IconButtonColor::Dark)));
+    backFace.SetRaycastTarget(true);
+    IconLabel(Fill(back.node(), "Icon"), theme, ui::Icon::Back, ICON_TEXT, Palette::TextOnColour);
+    auto& leave = back.node().AddComponent<engine::Button>();
+    leave.SetTargetImage(&backFace);
+    engine::Node* scene = &registry.node();
+    leave.onClick.Connect(
+        [scene] {
+            if (auto* listener = scene->GetComponent<GamePlayCommunicationProxy>()) listener->AbandonGame();
+        },
+        registry);
+    auto& link = Box(canvas, "Connection", left, left, glm::vec2(SOUND_BUTTON),
+                     {Metrics::ScreenMargin + SOUND_BUTTON + Metrics::Gap, -TOP_BAR_TOP});
+    registry.connectionStatus = ui::layout::ConnectionStatusSign(link, theme);
 }
 
 }  // namespace

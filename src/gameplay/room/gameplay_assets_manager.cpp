@@ -85,7 +85,9 @@ void GamePlayAssetsManager::SetAvatarTurnColour(int color) {
 
 void GamePlayAssetsManager::resetAvatarClock(int slot) {
     if (slot < 0 || slot >= SEATS) return;
-    if (ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(slot)].get()) shown->ResetClock();
+    // Only a clock that shows restarts: a restart must not bring back one that the game's end put away.
+    ui::PlayerAvatar* shown = avatars[static_cast<std::size_t>(slot)].get();
+    if (shown && shown->clock && shown->clock->node().activeSelf()) shown->ResetClock();
 }
 
 void GamePlayAssetsManager::RefreshHeavenDots() {

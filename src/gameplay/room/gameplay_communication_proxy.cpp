@@ -208,7 +208,11 @@ void GamePlayCommunicationProxy::onTcpConnected() {
     existing_room_validated = true;
 }
 
-void GamePlayCommunicationProxy::onTcpDisconnected() { DetachSocket(); }
+void GamePlayCommunicationProxy::onTcpDisconnected() {
+    // A lost link ends the purchase on offer: its shop would otherwise stand over the notice that says so.
+    if (CurrentTurnUIControl* controls = Controls()) controls->ResetBuyPowerup();
+    DetachSocket();
+}
 
 void GamePlayCommunicationProxy::DetachSocket() {
     net::AppConnection* app = net::AppConnection::instance();
@@ -227,7 +231,7 @@ void GamePlayCommunicationProxy::OnDisable() {
 
 void GamePlayCommunicationProxy::FillHandlerTable() {
     auto on = [this](std::uint8_t code, auto handler) {
-        setFunc(code, [this, handler](const net::PackagePtr& package) {
+        setFunc(code, [handler](const net::PackagePtr& package) {
             package->increaseNotUsedCounter();
             handler(package);
         });

@@ -109,7 +109,7 @@ void MicrophoneControl::turnON() {
 void MicrophoneControl::turnOFF() {
     _recording = false;
     SetGameVolume(1);
-    engine::Log::Info(kLog, "Recording OFF...");
+    engine::Log::Info(kLog, "Reconrding OFF...");
 }
 
 void MicrophoneControl::skip() {

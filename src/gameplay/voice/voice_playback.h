@@ -49,7 +49,7 @@ public:
     static constexpr std::size_t PRE_BUFFER = 12000;
     // The most a seat may have waiting; beyond it the oldest go. Bounds memory when packets flood in or the
     // audio device has stopped taking samples.
-    static constexpr std::size_t MAX_WAITING = 3 * VoiceFormat::CODEC_FREQ;
+    static constexpr std::size_t MAX_WAITING = 3 * static_cast<std::size_t>(VoiceFormat::CODEC_FREQ);
     // The longest block the mixer asks for, which sizes the playback buffer.
     static constexpr std::size_t MAX_BLOCK_FRAMES = 4096;
 

@@ -163,6 +163,10 @@ void AppConnection::onTcpConnected() {
 void AppConnection::ForceReconnectionOrCreateClient() {
     if (tcp_client) {
         tcp_client->forceInmediateReconnectionIfDisconnected();
+    } else if (!httpManager || httpManager->startupToken.empty()) {
+        // Back in front before any start-up reply gave a login token (offline, say): nothing to connect with
+        // yet; the start-up reply, or the connection button, makes the link.
+        engine::Log::Info(kLog, "no login token yet: no link is made");
     } else {
         initializeTcpSocket(true);
     }

@@ -36,7 +36,7 @@ int VirtualHost::HowManyPiecesCanBeMoved(int seat, const std::array<std::uint8_t
     const int dieNumber = die % SIX + 1;
     int count = 0;
     for (int piece = 0; piece < PIECES_COUNT; ++piece)
-        if (CanMove(pieces[static_cast<std::size_t>(PIECES_COUNT * seat + piece)], dieNumber)) ++count;
+        if (CanMove(pieces[static_cast<std::size_t>(PIECES_COUNT) * seat + piece], dieNumber)) ++count;
     return count;
 }
 

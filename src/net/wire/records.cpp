@@ -16,7 +16,7 @@ namespace {
 LudoBot::Ludo::GameState ReadState(std::span<const std::uint8_t> bytes, const char* record) {
     std::optional<LudoBot::Ludo::GameState> state = LudoBot::Ludo::GameState::TryRead(bytes);
     if (!state) throw DamagedPackage(fmt::format("{0}: the game state holds values no game can hold", record));
-    return std::move(*state);
+    return *state;
 }
 
 const char* ConnectionErrorName(std::uint8_t code) {

@@ -5,7 +5,7 @@ namespace net {
 namespace {
 
 // A package of up to 1 MiB may pass through a parser; its buffer is not kept once it is that large.
-constexpr std::size_t KEPT_CAPACITY = 64 * 1024;
+constexpr std::size_t KEPT_CAPACITY = std::size_t{64} * 1024;
 
 template <typename T>
 void Empty(T& list) {

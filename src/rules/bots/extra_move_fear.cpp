@@ -30,7 +30,7 @@ ExtraMovePieces PlayExtraMove(const FearBoard& board, const Piece& attacker, int
     ExtraMovePieces after{state.Pieces};
     const int seat = attacker.Seat();
     const int newLocal = die == 6 && attacker.Position == JAIL_POSITION ? 0 : attacker.Position + die;
-    after.pieces[static_cast<std::size_t>(4 * seat + attacker.Id)] = static_cast<std::uint8_t>(newLocal);
+    after.pieces[static_cast<std::size_t>(seat) * 4 + attacker.Id] = static_cast<std::uint8_t>(newLocal);
     after.moved = 1U << (4 * seat + attacker.Id);
     after.reachedHomePath = newLocal >= HEAVEN_PATH_START;
     const int cell = RingCell(seat, newLocal);
@@ -73,7 +73,7 @@ int FearAfterCapture(const FearBoard& board, const RollDanger& danger, const Ext
     for (std::size_t i = 0; i < board.enemies.size(); ++i) {
         Piece enemy = board.enemies[i];
         const int multiplier = board.multiplier[static_cast<std::size_t>(enemy.Seat())];
-        const auto slot = static_cast<std::size_t>(4 * enemy.Seat() + enemy.Id);
+        const auto slot = static_cast<std::size_t>(enemy.Seat()) * 4 + enemy.Id;
         if ((after.moved & (1U << slot)) != 0) {
             enemy.Position = after.pieces[slot];
             const Landings landings = board.LandingsOf(enemy, multiplier);
@@ -171,7 +171,7 @@ int FearAfterExtraMove(const FearBoard& board, const PlainFear& before, const Pi
 
     PieceList enemies = board.enemies;
     for (Piece& enemy : enemies) {
-        const auto slot = static_cast<std::size_t>(4 * enemy.Seat() + enemy.Id);
+        const auto slot = static_cast<std::size_t>(enemy.Seat()) * 4 + enemy.Id;
         if ((after.moved & (1U << slot)) == 0) continue;
         enemy.Position = after.pieces[slot];
         enemy.Value = BotRules::PieceValue(enemy.Position, board.multiplier[static_cast<std::size_t>(enemy.Seat())]);
@@ -181,7 +181,7 @@ int FearAfterExtraMove(const FearBoard& board, const PlainFear& before, const Pi
     if (board.owned.fireball) {
         const FearBoard::Obstacles obstacles = board.ObstaclesFor(enemies);
         for (std::size_t i = 0; i < enemies.size(); ++i) {
-            const auto slot = static_cast<std::size_t>(4 * enemies[i].Seat() + enemies[i].Id);
+            const auto slot = static_cast<std::size_t>(enemies[i].Seat()) * 4 + enemies[i].Id;
             const bool pathChanged = ((board.obstacles[i] ^ obstacles[i]) & board.FireballPaths(enemies[i])) != 0;
             if ((after.moved & (1U << slot)) != 0 || pathChanged)
                 danger[i] = board.DangerAfterRolls(enemies[i], obstacles[i]);

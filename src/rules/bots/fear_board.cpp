@@ -114,7 +114,7 @@ FearBoard::FearBoard(const GameState& gameState)
     owned = BotRules::FindThreateningPowerUps(std::span<const int>(ownedIds.begin(), ownedIds.size()));
     enemyIndex.fill(-1);
     for (std::size_t i = 0; i < enemies.size(); ++i) {
-        enemyIndex[static_cast<std::size_t>(4 * enemies[i].Seat() + enemies[i].Id)] = static_cast<int>(i);
+        enemyIndex[static_cast<std::size_t>(enemies[i].Seat()) * 4 + enemies[i].Id] = static_cast<int>(i);
         enemyLandings[i] = LandingsOf(enemies[i], multiplier[static_cast<std::size_t>(enemies[i].Seat())]);
     }
     ReadPositions();

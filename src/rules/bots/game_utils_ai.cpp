@@ -153,7 +153,8 @@ PieceList GameUtilsAI::GetUniqueGlobalPositionsPerPlayer(std::span<const Piece> 
     std::array<unsigned, MAX_GROUPS> seatsInGroup{};
     std::uint8_t groupCount = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        std::uint8_t& group = groupOfCell[static_cast<std::size_t>(pieces[i].GlobalPosition() + 1)];
+        const int cell = pieces[i].GlobalPosition() + 1;  // off the ring counts as cell 0
+        std::uint8_t& group = groupOfCell[static_cast<std::size_t>(cell)];
         if (group == NO_GROUP) group = groupCount++;
         const unsigned seat = 1U << pieces[i].Seat();
         if ((seatsInGroup[group] & seat) != 0) continue;
@@ -184,7 +185,7 @@ bool GameUtilsAI::IsInKillingRange(int actingPos, int targetPos, int range) {
 OwnedPowerUps GameUtilsAI::GetAvailablePowerUps(int player, const std::array<int, 32>& allPowerups) {
     OwnedPowerUps owned;
     for (int slot = 0; slot < POWERUP_COUNT; ++slot) {
-        const int id = allPowerups[static_cast<std::size_t>(player * POWERUP_COUNT + slot)];
+        const int id = allPowerups[static_cast<std::size_t>(player) * POWERUP_COUNT + slot];
         if (id != 0) owned.push_back(id);
     }
     return owned;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 
 #include <fmt/format.h>
 
@@ -133,8 +134,8 @@ bool AITest::MoveChosenPiece(Positions& pieces, int seat, int id, int dieFace) {
 }
 
 int AITest::PiecesHome(std::span<const std::uint8_t, 16> pieces, int seat) {
-    return static_cast<int>(std::count(pieces.begin() + 4 * seat, pieces.begin() + 4 * seat + 4,
-                                       static_cast<std::uint8_t>(Domain::HEAVEN_POSITION)));
+    const auto first = pieces.begin() + static_cast<std::ptrdiff_t>(seat) * 4;
+    return static_cast<int>(std::count(first, first + 4, static_cast<std::uint8_t>(Domain::HEAVEN_POSITION)));
 }
 
 std::string AITest::JoinPositions(std::span<const std::uint8_t, 16> pieces) {

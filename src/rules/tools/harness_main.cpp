@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -43,9 +44,7 @@ int RunHtml(const std::string& hex) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"The bot harnesses of the rules engine, without a window."};
     app.require_subcommand(1);
 
@@ -95,5 +94,18 @@ int main(int argc, char** argv) {
     if (*versusCommand) return RunVersus(versusSeed);
     if (*htmlCommand) return RunHtml(stateHex);
     if (*askCommand) return AnswerQuestions(std::cin, std::cout);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "error: an exception of unknown kind\n";
+    }
     return 1;
 }

@@ -65,14 +65,14 @@ std::string_view StyleOf(int cellType) {
 
 }  // namespace
 
-const std::array<int, LudoHtmlView::SIDE* LudoHtmlView::SIDE> LudoHtmlView::Template = BOARD;
+decltype(LudoHtmlView::Template) LudoHtmlView::Template = BOARD;
 
 std::string LudoHtmlView::GetBoardHtml(const GameState& state) {
     std::string html = "<div style=\"border:1px solid black;width:807px;\">\n<table>\n";
     for (int row = 0; row < SIDE; ++row) {
         html += "<tr>";
         for (int col = 0; col < SIDE; ++col) {
-            const int entry = Template[static_cast<std::size_t>(row * SIDE + col)];
+            const int entry = Template[static_cast<std::size_t>(row) * SIDE + col];
             const int cellType = entry % 10;
             html += GetTD(cellType, PiecesOn(state, entry / 10, cellType));
         }

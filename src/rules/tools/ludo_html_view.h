@@ -18,7 +18,7 @@ public:
     // Each entry is 10 * position + cell type. Types: 0 empty square, 1 plain cell, 2-5 a cell of seat 0-3.
     // Positions below 48 are ring cells; 51 is heaven; 48-50 and 52 are the home path and jail of the seat
     // that the type names.
-    static const std::array<int, SIDE * SIDE> Template;
+    static const std::array<int, static_cast<std::size_t>(SIDE) * SIDE> Template;
 
     static constexpr std::string_view emptyStyle =
         "width:40px;height:30px;text-align:center;font-size:16px;box-shadow:1px 1px 3px #555;"

@@ -205,11 +205,11 @@ void PlayerAvatar::RefreshPicture() {
     _download.Stop();
     net::AppConnection* app = net::AppConnection::instance();
     if (!app || !app->httpManager) return;
-    _download = app->httpManager->GetImageFromURL(PictureAddress(_id),
-                                                  [self = engine::Handle<PlayerAvatar>(this), requested = _id](
-                                                      std::optional<engine::Sprite> sprite, std::vector<std::uint8_t>) {
-                                                      if (self) self->OnPictureDownloaded(requested, std::move(sprite));
-                                                  });
+    _download = app->httpManager->GetImageFromURL(
+        PictureAddress(_id), [self = engine::Handle<PlayerAvatar>(this), requested = _id](
+                                 std::optional<engine::Sprite> sprite, const std::vector<std::uint8_t>&) {
+            if (self) self->OnPictureDownloaded(requested, std::move(sprite));
+        });
 }
 
 void PlayerAvatar::OnPictureDownloaded(const std::string& requestedId, std::optional<engine::Sprite> sprite) {

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void PopupFollowers::show(const std::string& uid, std::function<void()> /*callback*/) {
+void PopupFollowers::show(const std::string& uid, const std::function<void()>& /*callback*/) {
     Request(Popups::Get<PopupFollowers>(), uid);
 }
 

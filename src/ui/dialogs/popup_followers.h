@@ -13,7 +13,7 @@ namespace ui {
 class PopupFollowers final : public PublicProfileDialog {
 public:
     // `callback` is accepted for the callers' sake; the dialog does not call it.
-    static void show(const std::string& uid, std::function<void()> callback = {});
+    static void show(const std::string& uid, const std::function<void()>& callback = {});
 
 protected:
     void OnDisplay(const PopupTask& popupTask) override { AskForProfile(popupTask); }

@@ -23,7 +23,7 @@ void Enable(const engine::Handle<UIOptionButton>& button, bool enabled) {
 
 }  // namespace
 
-void PopupProfile::show(const std::string& uid, std::function<void()> /*callback*/) {
+void PopupProfile::show(const std::string& uid, const std::function<void()>& /*callback*/) {
     Request(Popups::Get<PopupProfile>(), uid);
 }
 

@@ -16,7 +16,7 @@ namespace ui {
 class PopupProfile final : public PublicProfileDialog {
 public:
     // `callback` is accepted for the callers' sake; the dialog does not call it.
-    static void show(const std::string& uid, std::function<void()> callback = {});
+    static void show(const std::string& uid, const std::function<void()>& callback = {});
 
     // The buttons.
     void OnFollowClick();

@@ -35,7 +35,7 @@ void Show(engine::Label& label, std::string text, bool visualOrder) {
     label.SetText(std::move(text));
 }
 
-std::string WithArabicDigits(std::string text) {
+std::string WithArabicDigits(const std::string& text) {
     // U+0660 ARABIC-INDIC DIGIT ZERO and the nine after it, two bytes each in UTF-8.
     std::string out;
     out.reserve(text.size() * 2);

@@ -23,7 +23,7 @@ void Clear(const engine::Handle<engine::Label>& label);
 
 [[nodiscard]] bool TakesLogicalText(const engine::Label& label);
 void Show(engine::Label& label, std::string text, bool visualOrder);
-[[nodiscard]] std::string WithArabicDigits(std::string text);
+[[nodiscard]] std::string WithArabicDigits(const std::string& text);
 void ReportBadFormat(std::string_view key, const char* why);
 
 // A text that a formatting lookup (Format below) has already shaped when the language is Arabic, for a

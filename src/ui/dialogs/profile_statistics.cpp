@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/localization_manager.h"
 #include "core/utils/formatting.h"
 
 namespace ui {
@@ -34,12 +35,12 @@ void ProfileStatistics::Clear() const {
 }
 
 std::string ProfileStatistics::ShortDate(std::chrono::system_clock::time_point moment) {
-    static constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(moment)};
     if (!day.ok()) return {};
-    return fmt::format("{0} {1}, {2}", MONTHS[static_cast<unsigned>(day.month()) - 1], static_cast<unsigned>(day.day()),
-                       static_cast<int>(day.year()));
+    // In reading order: the value labels lay out and join right-to-left text themselves.
+    const std::string month = core::LocalizationManager::instance().GetLocalizedValue(
+        fmt::format(fmt::runtime(MONTH_KEY), static_cast<unsigned>(day.month())), false);
+    return fmt::format("{0} {1}, {2}", month, static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
 }
 
 }  // namespace ui

@@ -30,7 +30,11 @@ struct ProfileStatistics {
     void Show(const net::KelmPublicPlayerProfileDTO& profile) const;
     void Clear() const;
 
-    // "Jan 5, 2024", in universal time; empty for a date out of the calendar's range.
+    // The text of a month's short name, 1 to 12.
+    static constexpr std::string_view MONTH_KEY = "date_month_short_{0}";
+
+    // "Jan 5, 2024" with the loaded language's short month name, in universal time and in reading order;
+    // empty for a date out of the calendar's range.
     [[nodiscard]] static std::string ShortDate(std::chrono::system_clock::time_point moment);
 };
 

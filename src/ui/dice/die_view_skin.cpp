@@ -62,8 +62,9 @@ std::vector<glm::vec2> DieView::SkinnedUVs(DieType kind, int subIndex, std::span
     int fill = subIndex;
     if (faceKind) {
         if (subIndex >= 0 && static_cast<std::size_t>(subIndex) < faces_dots.size()) {
-            bu = static_cast<float>(subIndex % 16) * FILL_COL16;
-            bv = static_cast<float>(subIndex / 16) * FILL_COL16;
+            const int column = subIndex % 16, row = subIndex / 16;  // cells of a 16-wide grid
+            bu = static_cast<float>(column) * FILL_COL16;
+            bv = static_cast<float>(row) * FILL_COL16;
             fill = faces_dots[static_cast<std::size_t>(subIndex)];
         } else {
             fill = -1;
@@ -74,8 +75,9 @@ std::vector<glm::vec2> DieView::SkinnedUVs(DieType kind, int subIndex, std::span
         const FillCell cell = dots_fill_colour[static_cast<std::size_t>(fill)];
         fu = static_cast<float>(cell.column) * FILL_COL8;
         fv = static_cast<float>(cell.row) * FILL_ROW128;
-        du = static_cast<float>(fill % 32) * DOT_COL32;
-        dv = static_cast<float>(fill / 32) * DOT_COL32;
+        const int column = fill % 32, row = fill / 32;  // cells of a 32-wide grid
+        du = static_cast<float>(column) * DOT_COL32;
+        dv = static_cast<float>(row) * DOT_COL32;
     } else {
         engine::Log::Warning(LOG_SOURCE, "gridIndex is higher than fill list");
     }

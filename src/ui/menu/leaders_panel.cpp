@@ -1,6 +1,5 @@
 #include "ui/menu/leaders_panel.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "core/localization/localization_manager.h"
@@ -156,7 +155,12 @@ std::string LeadersPanel::ResetDateText(CalendarTime moment) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    return fmt::format("{:%B, %A} {}, {}", utc, utc.tm_mday, utc.tm_year + 1900);
+    // The names in reading order, unshaped: the restart line's own lookup shapes the whole line for Arabic.
+    const core::LocalizationManager& texts = core::LocalizationManager::instance();
+    return fmt::format("{0}, {1} {2}, {3}",
+                       texts.GetLocalizedValue(fmt::format(fmt::runtime(MONTH_KEY), utc.tm_mon + 1), false),
+                       texts.GetLocalizedValue(fmt::format(fmt::runtime(WEEKDAY_KEY), utc.tm_wday), false), utc.tm_mday,
+                       utc.tm_year + 1900);
 }
 
 }  // namespace ui

@@ -27,6 +27,9 @@ public:
     static constexpr std::chrono::seconds CACHE_TIME{60};
     static constexpr std::string_view RESTARTS_KEY = "menu.leaderboard.restarts";
     static constexpr std::string_view POSITION_FORMAT = "#{0}";
+    // The texts of the month's full name (1 to 12) and of the weekday's (0 is Sunday).
+    static constexpr std::string_view MONTH_KEY = "date_month_{0}";
+    static constexpr std::string_view WEEKDAY_KEY = "date_weekday_{0}";
 
     // What one row shows, in the words of the list.
     struct Row {
@@ -67,7 +70,8 @@ public:
     void AddToLeaderboardList(bool isLocalPlayer, std::uint32_t position, const net::LearboardRowData& row);
     void ClearLeaderboardList();
 
-    // "MMMM, dddd d, yyyy": "January, Saturday 3, 2026".
+    // Month, weekday, day and year in universal time, the names in the loaded language and in reading order:
+    // "January, Saturday 3, 2026", "Januar, Samstag 3, 2026".
     [[nodiscard]] static std::string ResetDateText(CalendarTime moment);
 
     [[nodiscard]] const std::shared_ptr<net::KelmLeaderboardDTO>& topBoard() const { return _leaderboardTop25; }

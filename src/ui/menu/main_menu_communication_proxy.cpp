@@ -1,6 +1,8 @@
 #include "ui/menu/main_menu_communication_proxy.h"
 
 #include "core/localization/localization_manager.h"
+#include "core/login/platform_manager.h"
+#include "core/startup/app_systems.h"
 #include "core/utils/formatting.h"
 #include "engine/core/log.h"
 #include "net/client/app_connection.h"
@@ -21,26 +23,34 @@ net::HttpStartupRequest* StartupRequest() {
     return app != nullptr && app->httpManager ? app->httpManager->GetStartupRequest() : nullptr;
 }
 
+// The phone's game-services log-in is still under way.
+bool Authenticating() {
+    if (!core::AppSystems::initialized()) return false;
+    const core::PlatformManager* platform = core::AppSystems::instance().platform();
+    return platform != nullptr && platform->authenticating;
+}
+
 }  // namespace
 
 void MainMenuCommunicationProxy::Start() {
     _instance = this;
-    // No platform log-in runs on this desktop, so only the start-up request can keep the menu waiting.
-    if (const net::HttpStartupRequest* startup = StartupRequest(); startup != nullptr && startup->IsLoading()) {
+    // The menu waits for the log-in and for the start-up request's answer.
+    if (const net::HttpStartupRequest* startup = StartupRequest();
+        Authenticating() || (startup != nullptr && startup->IsLoading())) {
         _loadingStartupRequest = true;
         menu_dialogs::ShowStatus("status_connecting");
     }
 }
 
 void MainMenuCommunicationProxy::Update(float /*dt*/) {
-    if (_loadingStartupRequest) {
+    if (_loadingStartupRequest && !Authenticating()) {
         const net::HttpStartupRequest* startup = StartupRequest();
         if (startup == nullptr || !startup->IsLoading() || startup->sendCounter > 1) {
             _loadingStartupRequest = false;
             menu_dialogs::HideStatus();
         }
     }
-    checkForInitialisation();
+    if (!_leftForRoom) checkForInitialisation();
 }
 
 void MainMenuCommunicationProxy::OnDisable() {

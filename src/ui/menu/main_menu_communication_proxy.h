@@ -139,6 +139,8 @@ private:
     engine::Connection _disconnectedSubscription;
 
     bool _loadingStartupRequest = false;
+    // A room was granted and the game scene is on its way: the menu listens no more.
+    bool _leftForRoom = false;
     int _tryingToJoinTableIndex = 0;
     // The table buy-in (without the multiplier) of the last public or private join, for the coins it lacks.
     int _tryingToJoinBuyIn = 0;

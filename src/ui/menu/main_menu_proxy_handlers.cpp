@@ -33,7 +33,9 @@ std::shared_ptr<Record> As(const PackagePtr& p) {
 // The record is of class Record itself, not of a class made from it under another name.
 template <typename Record>
 const Record* Exactly(const PackagePtr& p) {
-    return p != nullptr && typeid(*p) == typeid(Record) ? static_cast<const Record*>(p.get()) : nullptr;
+    if (p == nullptr) return nullptr;
+    const auto& record = *p;
+    return typeid(record) == typeid(Record) ? static_cast<const Record*>(p.get()) : nullptr;
 }
 
 // The content key of a server error code.
@@ -100,6 +102,20 @@ void MainMenuCommunicationProxy::FillCallbacks() {
     };
     for (const Entry& entry : TABLE) {
         setFunc(entry.code, [this, handler = entry.handler](const PackagePtr& p) { (this->*handler)(p); });
+    }
+    // Records of a table that reach the menu, which has nothing to show for them: a room being joined may start
+    // counting before its grant is read (the grant's state tells the game scene as much); a player who has left
+    // a table hears of it until the server has the leave, and then its answer; and the notice of an achievement
+    // (granted here by a collected bonus) is the table's turn controls' own.
+    for (const std::uint8_t code :
+         {RequestFactory::GET_ROOM_STATE, RequestFactory::LEAVE_ROOM_SUCCESS, RequestFactory::PLAYER_ENTER_ROOM,
+          RequestFactory::PLAYER_LEAVE_ROOM, RequestFactory::NEWGAME_STARTED, RequestFactory::SET_TURN,
+          RequestFactory::PLAYER_DISCONNECTED, RequestFactory::PLAYER_CONFIRM_PLAY_AGAIN,
+          RequestFactory::STARTING_NEWGAME_COUNTDOWN, RequestFactory::GAMEOVER, RequestFactory::EMOTION_ICON,
+          RequestFactory::ACHIVEMENT_GROUP1_GRANTED, RequestFactory::ACHIVEMENT_GROUP2_GRANTED}) {
+        setFunc(code, [this](const PackagePtr& p) {
+            engine::Log::Info(getDesc(), "{0}: a table's record, nothing to show in the menu", p->ToString());
+        });
     }
 }
 

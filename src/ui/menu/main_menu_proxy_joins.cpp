@@ -217,6 +217,10 @@ void MainMenuCommunicationProxy::JoinRoomGranted(const std::shared_ptr<net::Kelm
     record->state.ActionReason = 0;
     app->current_room = record;
     app->current_room_id = record->ID;
+    // The room's next records (its countdown, its states) are the game scene's: they wait in the client for its
+    // listener rather than reach the menu while the scene loads.
+    DetachSocket();
+    _leftForRoom = true;
     engine::SceneManager::Current().LoadScene(std::string(GAME_PLAY_SCENE));
 }
 

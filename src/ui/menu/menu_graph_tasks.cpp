@@ -41,6 +41,11 @@ namespace kavrex::Actions {
 
 using engine::TaskStatus;
 
+TaskStatus ContactSupport::OnExecute() {
+    ui::MenuController::ContactSupport();
+    return TaskStatus::Success;
+}
+
 TaskStatus PlayOffline::OnExecute() {
     if (ui::MainMenuCommunicationProxy* listener = ui::MainMenuCommunicationProxy::instance())
         listener->CreateOfflineGame(false);

@@ -84,6 +84,15 @@ public:
 
 namespace kavrex::Actions {
 
+// Opens a mail to support whose subject names the player's id and whose body the version.
+class ContactSupport : public engine::ActionTask {
+public:
+    [[nodiscard]] std::string Description() const override { return "ContactSupport"; }
+
+protected:
+    [[nodiscard]] engine::TaskStatus OnExecute() override;
+};
+
 // Opens the offline set-up through the menu's listener.
 class PlayOffline : public engine::ActionTask {
 public:

@@ -90,7 +90,7 @@ void UIPlayerSlot::loadAvatarPicture() {
     if (address.empty() || !app || !app->httpManager) return;
     _load = app->httpManager->GetImageFromURL(
         address, [self = engine::Handle<UIPlayerSlot>(this), requested = id](std::optional<engine::Sprite> sprite,
-                                                                             std::vector<std::uint8_t>) {
+                                                                             const std::vector<std::uint8_t>&) {
             // A picture that comes after the slot moved on to another player is not shown.
             if (self && self->id == requested) self->OnSpriteLoaded(std::move(sprite));
         });

@@ -66,6 +66,10 @@ namespace e2e {
 namespace {
 
 constexpr auto FRAME = std::chrono::nanoseconds(16'666'667);
+// With the client's own threads against a server in real time, the stepped clock runs at most this many times
+// as fast as the wall clock: the link's silence limits (a ping after 5 s, a drop after 10 s without a word) are
+// read on the stepped clock, and a loaded machine's server must still be able to answer within them.
+constexpr int MAX_SPEED_UP = 6;
 constexpr auto NOON = engine::Clock::CalendarTime(std::chrono::seconds(1704110400));  // 2024-01-01 12:00 UTC
 constexpr int START_UP_FRAMES = 600;
 constexpr float DIE_BOX = 40;  // the tappable box drawn around the die's point, pixels
@@ -376,6 +380,11 @@ void Game::Step(int frames) {
     Parts& parts = *_parts;
     if (!parts.loop) return;
     for (int i = 0; i < frames; ++i) {
+        if (_options.clientThreads) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < _earliestFrame) std::this_thread::sleep_until(_earliestFrame);
+            _earliestFrame = std::max(_earliestFrame, now) + FRAME / MAX_SPEED_UP;
+        }
         parts.clock.Advance(FRAME);
         if (parts.started && !_options.clientThreads) {
             if (net::AppConnection* owner = net::AppConnection::instance()) {

@@ -18,6 +18,7 @@
 // registries are process-wide.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -154,6 +155,7 @@ private:
     Options _options;
     std::unique_ptr<Parts> _parts;
     std::int64_t _frames = 0;
+    std::chrono::steady_clock::time_point _earliestFrame;  // with client threads: the pace kept to the wall clock
     mutable std::mutex _logLock;
     std::vector<std::string> _errors, _warnings;
     std::deque<std::string> _recentLines;           // every level, the latest last

@@ -27,6 +27,8 @@ constexpr double OTHER_BUTTON = 0.15;
 constexpr double STRAY_KEY = 0.15;
 // The back key, per action: rare enough that most games are played to their end.
 constexpr double BACK_KEY_CHANCE = 1.0 / 8000;
+// The table's leave button, which does what the back key does: as rare, against the weights of a usual screen.
+constexpr double LEAVE_BUTTON = 0.001;
 // Of the key presses that could stand for a tap (the die, a piece), how many are keys.
 constexpr float KEY_SHARE = 0.3f;
 
@@ -87,6 +89,8 @@ std::string ScriptedPlayer::Act(Game& game) {
         } else if (Contains(name, "/LetterBubble")) {
             choices.push_back({PIECE, tap(target, &_counts.moves)});  // the bubble over a piece on the board
             piecesShown = true;
+        } else if (leaf == "LeaveButton") {
+            choices.push_back({LEAVE_BUTTON, tap(target, &_counts.backKeys)});
         } else if (leaf == "OfflineButton") {
             choices.push_back({OFFLINE, tap(target, nullptr)});
         } else if (Contains(name, "PopupLocalGame/")) {

@@ -24,7 +24,7 @@ public:
         int rolls = 0, moves = 0;
         int powerUpPanels = 0, powerUpChoices = 0, powerUpAborts = 0;
         int shopOffers = 0, purchases = 0;
-        int backKeys = 0;
+        int backKeys = 0;  // the back key or the table's leave button
     };
 
     // Mixed: taps, with keys now and then where a key does the same. Taps: the mouse alone. Keys: the keys

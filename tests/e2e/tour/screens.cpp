@@ -215,6 +215,7 @@ bool Settings(Tour& tour, std::string_view name) {
 
 // The first table's Play, tapped again while the lobby is still taking it in, until the game scene comes.
 bool SitAtTheFirstTable(Tour& tour) {
+    if (!tour.server() && !tour.GoOnline()) return false;
     e2e::Game& game = tour.game();
     const bool seated = tour.StepUntilFor([&] {
         if (tour.InGame()) return true;
@@ -236,6 +237,7 @@ constexpr int HELD_FRAMES = 300;
 // the first bot has sat down; the bots come a few of the server's short steps apart, sooner than the scene is
 // built, so the server is held from the first bot's arrival until the picture is taken.
 bool WaitingRoom(Tour& tour, std::string_view name) {
+    if (!tour.server() && !tour.GoOnline()) return false;
     e2e::Game& game = tour.game();
     const e2e::HoldWhenLogged hold(*tour.server(), " goes to a bot");
     if (!SitAtTheFirstTable(tour) || !tour.StepUntilFor([&] { return hold.held(); })) return false;
@@ -275,13 +277,18 @@ bool AvatarOptions(Tour& tour, std::string_view name) {
     return saved;
 }
 
+// The lost-connection notice's button ("Try again" in English), found by its place so that every language finds
+// it.
+constexpr std::string_view TRY_AGAIN = "PopupGenericInfo/Stage/Window/Card/OkButton";
+
 // The server drops every connection: the lost-connection dialog; "try again" takes the seat back.
 bool ConnectionLost(Tour& tour, std::string_view name) {
+    if (!tour.server() && !tour.GoOnline()) return false;
     tour.server()->DropConnections();
-    if (!tour.StepUntilFor([&] { return tour.game().Find("Try again").has_value(); })) return false;
+    if (!tour.StepUntilFor([&] { return tour.game().Find(TRY_AGAIN).has_value(); })) return false;
     tour.game().Step(SETTLE_FRAMES);
     const bool saved = tour.Save(name);
-    return tour.TapOn("Try again") && OnlineScene(tour, app::SceneNames::GAME_PLAY) && saved;
+    return tour.TapOn(TRY_AGAIN) && OnlineScene(tour, app::SceneNames::GAME_PLAY) && saved;
 }
 
 bool ResultShown(const e2e::Game& game) {
@@ -316,6 +323,7 @@ bool OnlineResult(Tour& tour, std::string_view name, std::string_view dialog) {
 
 // The account left with few coins while the server is down; a dearer table is then refused.
 bool NotEnoughCoins(Tour& tour) {
+    if (!tour.server() && !tour.GoOnline()) return false;
     e2e::Game& game = tour.game();
     e2e::StandinServer& server = *tour.server();
     // The last result may still be up, over the table or over the menu the closed room sent the player to.
@@ -324,11 +332,11 @@ bool NotEnoughCoins(Tour& tour) {
     if (!OnlineScene(tour, app::SceneNames::MAIN_MENU)) return false;
     const int http = server.HttpPort(), tcp = server.TcpPort();
     server.Stop();
-    if (!tour.StepUntilFor([&] { return game.Find("Try again").has_value(); })) return false;
+    if (!tour.StepUntilFor([&] { return game.Find(TRY_AGAIN).has_value(); })) return false;
     server.SetCoins(FEW_COINS);
     if (!server.Start(http, tcp).empty()) return false;
     game.Step(SETTLE_FRAMES);
-    if (!tour.TapOn("Try again") || !tour.StepUntilFor([&] { return game.Find("Lobby/ArrowRight").has_value(); }))
+    if (!tour.TapOn(TRY_AGAIN) || !tour.StepUntilFor([&] { return game.Find("Lobby/ArrowRight").has_value(); }))
         return false;
     game.Step(SETTLE_FRAMES);
     if (!tour.TapOn("Lobby/ArrowRight")) return false;

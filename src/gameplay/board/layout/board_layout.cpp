@@ -206,7 +206,7 @@ BuiltBoard BuildBoard(engine::Node& parent, const engine::FontStack& fonts) {
     engine::Node& pieces = parent.AddChild("Pieces");
     for (int seat = 0; seat < 4; ++seat)
         for (int i = 0; i < 4; ++i)
-            built.board->ludos[static_cast<std::size_t>(seat * 4 + i)] = &BuildPiece(pieces, seat, i);
+            built.board->ludos[static_cast<std::size_t>(seat) * 4 + i] = &BuildPiece(pieces, seat, i);
 
     const engine::FontStack* bubbleFonts = &fonts;
     built.bubbleTemplate = [bubbleFonts](engine::Node& under) { return MakeStackBubble(under, *bubbleFonts); };

@@ -98,7 +98,7 @@ public:
                                        HALF - (static_cast<float>(y) + 0.5f) * texel};
                     const glm::vec2 uv = (at - lo) / square.size;
                     if (uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) continue;
-                    light[static_cast<std::size_t>(y * SIZE + x)] *= 1 - darkness * SoftShadowAlpha(uv.x, uv.y);
+                    light[static_cast<std::size_t>(y) * SIZE + x] *= 1 - darkness * SoftShadowAlpha(uv.x, uv.y);
                 }
         }
         std::vector<std::uint8_t> bytes(light.size());
@@ -120,8 +120,8 @@ private:
 class Parts {
 public:
     void Add(std::shared_ptr<engine::Mesh> mesh, const glm::mat4& where, std::optional<Color> color = {}) {
-        _keep.push_back(mesh);
         _parts.push_back({mesh.get(), where, color});
+        _keep.push_back(std::move(mesh));
     }
     [[nodiscard]] std::shared_ptr<engine::Mesh> Merge() const { return engine::meshes::Merge(_parts); }
 

@@ -48,7 +48,7 @@ std::shared_ptr<engine::Texture> DiscTexture() {
             for (int x = 0; x < DISC_SIZE; ++x) {
                 const float d = std::hypot(static_cast<float>(x) + 0.5f - DISC_SIZE / 2.0f,
                                            static_cast<float>(y) + 0.5f - DISC_SIZE / 2.0f);
-                pixels[static_cast<std::size_t>((y * DISC_SIZE + x) * 4 + 3)] = Byte(radius + 0.5f - d);
+                pixels[(static_cast<std::size_t>(y) * DISC_SIZE + x) * 4 + 3] = Byte(radius + 0.5f - d);
             }
         return engine::Texture::FromPixels(DISC_SIZE, DISC_SIZE, engine::PixelFormat::Rgba8, pixels, {},
                                            engine::AlphaMode::Straight, "disc");
@@ -78,8 +78,8 @@ std::shared_ptr<engine::Texture> GlyphTexture(const engine::FontStack& fonts, ch
                     const int px = left + x, py = top + y;
                     if (px < 0 || py < 0 || px >= GLYPH_SIZE || py >= GLYPH_SIZE) continue;
                     const float cover =
-                        page.pixels[static_cast<std::size_t>((drawn.y + y) * page.size + drawn.x + x)] / 255.0f;
-                    const auto i = static_cast<std::size_t>((py * GLYPH_SIZE + px) * 4);
+                        page.pixels[static_cast<std::size_t>(drawn.y + y) * page.size + drawn.x + x] / 255.0f;
+                    const auto i = (static_cast<std::size_t>(py) * GLYPH_SIZE + px) * 4;
                     const float under = pixels[i + 3] / 255.0f;
                     const float alpha = cover + under * (1 - cover);
                     auto mix = [&](float over, std::uint8_t below) {

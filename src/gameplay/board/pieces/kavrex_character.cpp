@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/data_loader.h"
 #include "core/game_utils.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/graph/graph_owner.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/cell.h"
+#include "gameplay/controls/ludo_chat_bubble.h"
 #include "gameplay/room/gameplay_assets_manager.h"
 
 namespace gameplay {
@@ -186,6 +188,20 @@ void KavrexCharacter::teleportToJail() {
     // Spinning in its glow until it vanishes.
     SetAnimation(Type::JAIL_0);
     StartFlashing(FLASHING_JAIL_COUNTER, true);
+    ShowEmoteBubble(false);
+}
+
+// The emote bubbles belong to the local seat's pieces while a game runs (bubble i rides the local piece i):
+// the pieces of the other seats never move them.
+void KavrexCharacter::ShowEmoteBubble(bool show) {
+    LudoChatBubble* bubble = emoteButton.get();
+    if (!bubble || static_cast<int>(team) != core::DataLoader::player().SlotIndex) return;
+    const Board* shown = board();
+    if (!shown || !shown->StateApplied() || !core::GameUtils::IsGameRunning(shown->GetState().RoomStatus)) return;
+    if (show)
+        bubble->Show(*this);
+    else
+        bubble->Hide();
 }
 
 void KavrexCharacter::flashForTeleporting() { StartFlashing(FLASHING_TELEPORT_COUNTER, false); }
@@ -258,9 +274,11 @@ void KavrexCharacter::Update(float dt) {
         afterFlashingTimer = AFTER_JAIL_PAUSE;
     } else if (local_step == HEAVEN_STEP) {
         ShowFigure(false);
+        ShowEmoteBubble(false);
     } else {
         // Back to the figure, unless another piece of its stack is the one shown.
         MakeVisible(LeadsItsCell());
+        ShowEmoteBubble(true);
     }
 }
 

@@ -165,6 +165,8 @@ public:
     void flashOverlap();
     void teleportToJail();
     void flashForTeleporting();
+    // The piece's emote bubble comes to it, or goes (only for the local seat's pieces while a game runs).
+    void ShowEmoteBubble(bool show);
     [[nodiscard]] bool IsFlashing() const { return flashingGlow > 0; }
     // Flashing towards jail, or hidden in jail for the short pause after arriving.
     [[nodiscard]] bool IsTeleportingToJail() const;

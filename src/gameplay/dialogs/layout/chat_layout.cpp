@@ -33,12 +33,18 @@ constexpr float NAME_TEXT = 30;
 constexpr float MESSAGE_TEXT = 34;
 constexpr float ENTRY_TEXT = 38;
 
-void MessageRow(PopupChat& popup, engine::Node& body, const ui::Theme& theme, std::size_t index, float height) {
-    const float top = static_cast<float>(index) * (height + ROW_GAP);
-    engine::RectTransform& row = setup_layout::Row(body, "Row" + std::to_string(index), top, height);
+// Row `index` of the rows' area, which shares its height among them: the card is shorter in landscape.
+void MessageRow(PopupChat& popup, engine::Node& rows, const ui::Theme& theme, std::size_t index) {
+    const float share = 1.0f / static_cast<float>(PopupChat::ROWS);
+    engine::RectTransform& row = engine::AddRectChild(rows, "Row" + std::to_string(index));
+    row.SetAnchors({0, 1 - share * static_cast<float>(index + 1)}, {1, 1 - share * static_cast<float>(index)});
+    row.SetSizeDelta({0, -ROW_GAP});
     popup_layout::Sliced(row, theme.Sprite(ui::Kit::ListRow));
-    engine::RectTransform& bar =
-        popup_layout::Box(row.node(), "Colour", LEFT, LEFT, {BAR_WIDTH, height - 2 * ROW_GAP}, {ROW_GAP, 0});
+    engine::RectTransform& bar = engine::AddRectChild(row.node(), "Colour");
+    bar.SetAnchors({0, 0}, {0, 1});
+    bar.SetPivot({0, 0.5f});
+    bar.SetSizeDelta({BAR_WIDTH, -2 * ROW_GAP});
+    bar.SetAnchoredPosition({ROW_GAP, 0});
     popup.playerColors[index] = popup_layout::Sliced(bar, theme.Sprite(ui::Kit::SignalBar));
 
     engine::RectTransform& name = popup_layout::Fill(row.node(), "Name", ROW_INSET + BAR_WIDTH, 0, 0, 0);
@@ -57,8 +63,13 @@ void MessageRow(PopupChat& popup, engine::Node& body, const ui::Theme& theme, st
     popup.playerMessages[index] = messageText;
 }
 
-void Entry(PopupChat& popup, engine::Node& body, const ui::Theme& theme, float top) {
-    engine::RectTransform& entry = setup_layout::Row(body, "Entry", top, ENTRY_HEIGHT);
+// The line to type in, along the bottom of the body.
+void Entry(PopupChat& popup, engine::Node& body, const ui::Theme& theme) {
+    engine::RectTransform& entry = engine::AddRectChild(body, "Entry");
+    entry.SetAnchors({0, 0}, {1, 0});
+    entry.SetPivot({0.5f, 0});
+    entry.SetSizeDelta({0, ENTRY_HEIGHT});
+    entry.SetAnchoredPosition({0, 0});
     const float sendRoom = Metrics::IconButtonSize + Metrics::SmallGap;
     engine::RectTransform& line = popup_layout::Fill(entry.node(), "Line", 0, 0, sendRoom, 0);
     engine::Image& ground = popup_layout::Sliced(line, theme.Sprite(ui::Kit::ListRowSelected));
@@ -102,14 +113,10 @@ void BuildChatDialog(engine::Node& root, const ui::Theme& theme) {
                                            ui::Icon::Close, TOP_RIGHT, setup_layout::CLOSE_CORNER_OFFSET);
     setup_layout::OnClick(close, popup, [](PopupChat& p) { p.dismiss(); });
 
-    engine::Node& body = frame.body.node();
-    // The body of the card (see MakeFrame): under the ribbon, over the card's lip.
-    const float bodyHeight =
-        CHAT.portrait.y - Metrics::RibbonHeight - Metrics::Gap - Metrics::CardLip - Metrics::CardPadding;
-    const float rowsHeight = bodyHeight - ENTRY_HEIGHT - Metrics::Gap;
-    const float rowHeight = rowsHeight / static_cast<float>(PopupChat::ROWS) - ROW_GAP;
-    for (std::size_t i = 0; i < PopupChat::ROWS; ++i) MessageRow(popup, body, theme, i, rowHeight);
-    Entry(popup, body, theme, rowsHeight);
+    // The messages share what the body has above the line to type in, in either orientation.
+    engine::RectTransform& rows = popup_layout::Fill(frame.body.node(), "Rows", 0, ENTRY_HEIGHT + Metrics::Gap, 0, 0);
+    for (std::size_t i = 0; i < PopupChat::ROWS; ++i) MessageRow(popup, rows.node(), theme, i);
+    Entry(popup, frame.body.node(), theme);
 }
 
 }  // namespace gameplay::layout

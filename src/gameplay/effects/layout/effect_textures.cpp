@@ -32,7 +32,7 @@ std::shared_ptr<engine::Texture> Paint(int size, const std::string& name,
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
             const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2;
             const Texel t = at(u, v);
-            std::uint8_t* px = &pixels[static_cast<std::size_t>((y * size + x) * 4)];
+            std::uint8_t* px = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
             px[0] = px[1] = px[2] = Byte(t.value);
             px[3] = Byte(t.alpha);
         }

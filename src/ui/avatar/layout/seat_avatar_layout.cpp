@@ -147,8 +147,9 @@ void PowerUpSlots(PlayerAvatar& avatar, engine::Node& card, const Theme& theme) 
     for (std::size_t id = 0; id < avatar.powerupsIcons.size(); ++id)
         avatar.powerupsIcons[id] = KitSprite(theme, AvatarKit::PowerUps[id]);
     for (int i = 0; i < SLOTS; ++i) {
-        const glm::vec2 at{COLUMN_LEFT + SLOT_PITCH * static_cast<float>(i % SLOTS_PER_ROW),
-                           SLOTS_TOP + SLOT_PITCH * static_cast<float>(i / SLOTS_PER_ROW)};
+        const int column = i % SLOTS_PER_ROW, row = i / SLOTS_PER_ROW;
+        const glm::vec2 at{COLUMN_LEFT + SLOT_PITCH * static_cast<float>(column),
+                           SLOTS_TOP + SLOT_PITCH * static_cast<float>(row)};
         auto& slot = At(card, "PowerUp" + std::to_string(i), at, glm::vec2(SLOT));
         avatar.powerup.emplace_back(Picture(slot, nullptr));
         avatar.powerup.back()->SetColor(engine::Color::White());
@@ -300,6 +301,9 @@ PlayerAvatar& SeatAvatar(engine::RectTransform& box, const Theme& theme, PlayerA
     avatar.selected = turn.node();
     turn.node().SetActive(false);
 
+    // The dark row is see-through; a second one under the card keeps the city's windows from showing through.
+    Sliced(Fill(root, "Veil"), theme.Sprite(Kit::ListRowDark));
+
     // The card is the button that opens the options; it shrinks a little while held.
     engine::RectTransform& cardBox = Fill(root, "Card");
     auto& card = Sliced(cardBox, theme.Sprite(Kit::ListRowDark));
@@ -326,9 +330,8 @@ PlayerAvatar& SeatAvatar(engine::RectTransform& box, const Theme& theme, PlayerA
 
 PlayerAvatar& SeatAvatarOnPaper(engine::RectTransform& box, const Theme& theme, PlayerAvatar::Colour colour,
                                 SeatEdge edge) {
-    constexpr int veils = 2;
-    for (int veil = 0; veil < veils; ++veil)
-        Sliced(Fill(box.node(), "Veil" + std::to_string(veil)), theme.Sprite(Kit::ListRowDark));
+    // On paper the card needs one more veil than the one it brings.
+    Sliced(Fill(box.node(), "PaperVeil"), theme.Sprite(Kit::ListRowDark));
     return SeatAvatar(box, theme, colour, edge);
 }
 

@@ -21,7 +21,7 @@ constexpr glm::vec2 TOP_CENTRE{0.5f, 1};
 constexpr glm::vec2 TOP_RIGHT{1, 1};
 
 // One offer whose top sits `top` units under the body's top: its text and its button.
-popup_layout::Button Offer(engine::RectTransform& body, std::string name, const Theme& theme, float top,
+popup_layout::Button Offer(engine::RectTransform& body, const std::string& name, const Theme& theme, float top,
                            std::string textKey, ButtonColor color, std::string captionKey) {
     auto& text =
         popup_layout::Box(body.node(), name + "Text", TOP_CENTRE, TOP_CENTRE, {0, OFFER_TEXT_HEIGHT}, {0, -top});

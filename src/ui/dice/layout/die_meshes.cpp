@@ -24,8 +24,8 @@ constexpr float DECAL_LIFT = 0.0015f;
 constexpr float PIP_SPACING = 0.245f;
 constexpr float PIP_RADIUS = 0.082f;
 constexpr float ONE_PIP_RADIUS = 0.12f;  // the one is drawn bigger, as on a real die
-constexpr int PIP_SEGMENTS = 28;
-constexpr int PIP_RINGS = 3;
+constexpr int PIP_SEGMENTS = 16;
+constexpr int PIP_RINGS = 2;
 // How far a pip's rim normals lean towards its middle: the light catches the far side of the hollow.
 constexpr float PIP_HOLLOW = 0.85f;
 // A picture covers the flat of its face.

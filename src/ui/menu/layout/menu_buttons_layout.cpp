@@ -18,10 +18,12 @@ constexpr float PAIR_OFFSET = (MenuPairButtonWidth + MenuPairGap) / 2;
 // The face stands on the kit's lip; the pictogram and the caption sit on the face.
 // The pictogram stands before the caption, which is centred in what is left; together they sit near the
 // middle, as a caption of average length leaves little room either side.
+// A caption that fills its room still keeps a gap from the pictogram.
 constexpr float ICON_SIZE = 60;
-constexpr float ICON_LEFT = 64;
-constexpr float CAPTION_LEFT = ICON_LEFT + ICON_SIZE;
-constexpr float CAPTION_RIGHT = 44;
+constexpr float ICON_LEFT = 44;
+constexpr float ICON_GAP = 16;
+constexpr float CAPTION_LEFT = ICON_LEFT + ICON_SIZE + ICON_GAP;
+constexpr float CAPTION_RIGHT = 40;
 constexpr float SHADOW_DROP = 3;
 
 // A button of the pair: `side` -1 for the left one, 1 for the right one.

@@ -5,7 +5,7 @@
 // The graph: the city is coloured first, then the menu opens on the lobby; a tab button switches the page and
 // repaints the bar; the back key goes from another tab to the play tab, from the play tab to the title, and
 // from the title out of the game, unless a dialog is up (the key is then the dialog's); a tap on the title
-// goes back to the menu.
+// goes back to the menu, and the title's mail button writes to support.
 #include <fmt/format.h>
 
 #include "core/localization/localized_text.h"
@@ -23,6 +23,7 @@ namespace ui::layout {
 
 namespace {
 
+using kavrex::Actions::ContactSupport;
 using kavrex::Actions::QuitApplication;
 using kavrex::Actions::RefreshBackgroundImage;
 using kavrex::Actions::RefreshBottomOptionsState;
@@ -59,6 +60,8 @@ constexpr glm::vec2 RAISED_SIZE{196, 236};
 constexpr float RAISED_DROP = 10;
 constexpr engine::Color TAB_MUTED{0.62f, 0.66f, 0.85f, 1};
 constexpr float BADGE = 34;
+// The glint on the coin of the top bar.
+constexpr float COIN_GLINT = 40;
 
 constexpr float HEADING_TOP = Metrics::TopBarHeight + 40;
 constexpr float HEADING_WIDTH = 640;
@@ -107,7 +110,8 @@ UIOptionButton& BarButton(engine::Node& bar, std::string name, const Theme& them
                                     {-FIRST_BUTTON - static_cast<float>(slot) * BUTTON_STEP, -BAR_MIDDLE});
 }
 
-void TopBar(engine::Node& menu, const Theme& theme, MenuController& controller) {
+// Returns the coins pill, which is a way into the shop.
+UIOptionButton& TopBar(engine::Node& menu, const Theme& theme, MenuController& controller) {
     engine::Node& bar = Panel(menu, "TopBar").node();
 
     engine::RectTransform& coins =
@@ -125,6 +129,8 @@ void TopBar(engine::Node& menu, const Theme& theme, MenuController& controller) 
     player.icon = coinIcon;
     player.amount = counter;
     player.connectToData();
+    Sparkle(Box(coinIcon.node(), "Glint", TOP_RIGHT, CENTRE, glm::vec2(COIN_GLINT)), theme);
+    UIOptionButton& coinsTap = TapArea(Fill(coins.node(), "CoinsTap"));
 
     UIOptionButton& settings = BarButton(bar, "Settings", theme, 0);
     controller.settingsOption = settings;
@@ -138,6 +144,7 @@ void TopBar(engine::Node& menu, const Theme& theme, MenuController& controller) 
     engine::RectTransform& link = Box(bar, "Connection", TOP_RIGHT, CENTRE, glm::vec2(Metrics::IconButtonSize),
                                       {-FIRST_BUTTON - 2 * BUTTON_STEP, -BAR_MIDDLE});
     ConnectionStatusSign(link, theme);
+    return coinsTap;
 }
 
 // The tab bar; fills the click condition and the painter with its buttons and looks.
@@ -176,9 +183,14 @@ void TabBar(engine::Node& menu, const Theme& theme, IsBottomOptionSet& watch, Re
         const std::size_t at = RefreshBottomOptionsState::TabOf(entry.option);
         paint.white[at] = raised.node();
         paint.black[at] = plain;
+        // The red dot that blinks on a plain tab while something waits there to be collected.
+        const auto marker = [&](FlashingType type) {
+            RewardMarker(Box(icon.node(), "Marker", TOP_RIGHT, CENTRE, glm::vec2(BADGE)), theme, type);
+        };
         switch (entry.option) {
             case Tab::Shop:
                 watch.shopOption = button;
+                marker(FlashingType::COINS_REWARD);
                 break;
             case Tab::PlayerProfile:
                 watch.profileOption = button;
@@ -188,6 +200,7 @@ void TabBar(engine::Node& menu, const Theme& theme, IsBottomOptionSet& watch, Re
                 break;
             case Tab::Goals:
                 watch.goalsOption = button;
+                marker(FlashingType::ACHIEVEMENT_REWARD);
                 break;
             case Tab::Leaderboards: {
                 watch.boardsOption = button;
@@ -221,6 +234,9 @@ MenuPages MainMenuPages(engine::Node& canvas, const Theme& theme, const MenuArt&
     title.SetActive(false);
     layout::Picture(Box(title, "Logo", CENTRE, CENTRE, LOGO_SIZE, {0, LOGO_RISE}), art.logo);
     UIOptionButton& titleTap = TapArea(Panel(title, "TitleTap"));
+    // Over the tap area, where the menu has its settings.
+    UIOptionButton& supportButton = popup_layout::IconButton(title, "SupportButton", theme, IconButtonColor::Dark,
+                                                             Icon::Mail, TOP_RIGHT, {-FIRST_BUTTON, -BAR_MIDDLE});
 
     engine::Node& menu = Panel(canvas, "Menu").node();
     engine::Node& pages = Panel(menu, "Pages").node();
@@ -262,7 +278,7 @@ MenuPages MainMenuPages(engine::Node& canvas, const Theme& theme, const MenuArt&
 
     auto& controller = brain.AddComponent<MenuController>();
     controller.blackboard = owner.sharedBlackboard();
-    TopBar(menu, theme, controller);
+    UIOptionButton& coinsTap = TopBar(menu, theme, controller);
 
     const auto section = engine::BBParameter<Section>::Variable(std::string(MENU_SECTION), Section::OnlineMenu);
     const auto tab = engine::BBParameter<Tab>::Variable(std::string(MenuController::BOTTOM_OPTION), Tab::Buildings);
@@ -272,6 +288,7 @@ MenuPages MainMenuPages(engine::Node& canvas, const Theme& theme, const MenuArt&
 
     auto watch = std::make_unique<IsBottomOptionSet>();
     watch->current_option = tab;
+    watch->coinsOption = coinsTap;
     auto paint = std::make_unique<RefreshBottomOptionsState>();
     paint->current_option = tab;
     engine::Node* leadersBadge = nullptr;
@@ -289,10 +306,10 @@ MenuPages MainMenuPages(engine::Node& canvas, const Theme& theme, const MenuArt&
         show->panels = pagePanels;
         return show;
     };
-    auto tapped = [&] {
+    auto clickOf = [](UIOptionButton& button, std::string name) {
         auto clicked = std::make_unique<UIOptionButtonClicked>();
-        clicked->button = titleTap;
-        clicked->text = "TitleTap";
+        clicked->button = button;
+        clicked->text = std::move(name);
         return clicked;
     };
     auto colour = std::make_unique<RefreshBackgroundImage>();
@@ -311,11 +328,14 @@ MenuPages MainMenuPages(engine::Node& canvas, const Theme& theme, const MenuArt&
     graph.State("Tab").Do(showPage());
     graph.State("PlayTab").Do<SetVariable<Tab>>(tab, Tab::Buildings);
     graph.State("Quit").Do<QuitApplication>();
+    graph.State("Support").Do<SetVariable<Section>>(section, Section::Support).Do<ContactSupport>();
 
     graph.Transition("Colour", "Title").When<IsMenuSection>(section, Section::TitleScreen);
     graph.Transition("Colour", "Menu").OnFinish();
     // While a dialog is up the back key is the dialog's.
-    graph.Transition("Title", "Menu").When(tapped());
+    graph.Transition("Title", "Menu").When(clickOf(titleTap, "TitleTap"));
+    graph.Transition("Title", "Support").When(clickOf(supportButton, "SupportButton"));
+    graph.Transition("Support", "Title").OnFinish();
     graph.Transition("Title", "Quit").When<AndroidBackButtonPressed>().WhenNot<IsDialogShown>();
     graph.Transition("Menu", "Tab").When(std::move(watch));
     graph.Transition("Menu", "PlayTab")

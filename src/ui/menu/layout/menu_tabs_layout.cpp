@@ -24,6 +24,7 @@ namespace {
 constexpr glm::vec2 TOP_LEFT{0, 1};
 constexpr float HEADING_WIDTH = 640;
 constexpr float CARD_SIDE = Metrics::ScreenMargin;
+constexpr float COLUMN_WIDTH = Metrics::CanvasWidth - 2 * CARD_SIDE;
 constexpr float CARD_PADDING = Metrics::Gap;
 // The pair of buttons above the leaderboard's list.
 constexpr float CHOICE_HEIGHT = Metrics::SmallButtonHeight;
@@ -68,9 +69,13 @@ engine::Node& Page(engine::Node& pages, std::string name) {
 }
 
 // The paper card under the heading, down to `bottom` above the tab bar.
+// Every card is a column as wide as on a phone held upright, so a wide screen centres it rather than spreads it.
 engine::RectTransform& ContentCard(engine::Node& page, std::string name, float top, float bottom) {
-    engine::RectTransform& card = popup_layout::Fill(page, std::move(name), CARD_SIDE,
-                                                     Metrics::TabBarHeight + Metrics::Gap + bottom, CARD_SIDE, top);
+    engine::RectTransform& card = engine::AddRectChild(page, std::move(name));
+    const float bottomEdge = Metrics::TabBarHeight + Metrics::Gap + bottom;
+    card.SetAnchors({0.5f, 0}, {0.5f, 1});
+    card.SetSizeDelta({COLUMN_WIDTH, -(top + bottomEdge)});
+    card.SetAnchoredPosition({0, (bottomEdge - top) / 2});
     return card;
 }
 
@@ -175,10 +180,15 @@ AchievementsAwardsPanel::MadeRow AwardRow(engine::Node& list, const Theme& theme
         popup_layout::Fill(box.node(), "Name", textLeft, AWARD_ROW * 0.55f, textRight, Metrics::Gap);
     award.title = &Text(titleBox, theme, Metrics::BodyText, Palette::TextOnPaper);
     award.title->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    // One line that takes the lookup's text as it comes, already in display order when it is Arabic.
+    award.title->SetVisualOrder(true);
     engine::RectTransform& descriptionBox =
         popup_layout::Fill(box.node(), "Description", textLeft, Metrics::Gap, textRight, AWARD_ROW * 0.45f);
     award.description = &popup_layout::Text(descriptionBox, theme, Metrics::SmallText, Palette::TextMuted, true);
     award.description->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
+    // Takes the lookup's text as it comes too; the Arabic descriptions are each one line, the longer ones of
+    // other languages wrap as written.
+    award.description->SetVisualOrder(true);
 
     // The prize above the button, the button (or the tick once collected) at the right.
     engine::RectTransform& prize = Box(box.node(), "Prize", TOP_RIGHT, TOP_RIGHT, {COLLECT_SIZE.x, PRIZE_HEIGHT},
@@ -209,9 +219,9 @@ AchievementsAwardsPanel::MadeRow AwardRow(engine::Node& list, const Theme& theme
 
 engine::RectTransform& ShopCard(engine::Node& page, std::string name, const Theme& theme, float top, float height) {
     engine::RectTransform& card = engine::AddRectChild(page, std::move(name));
-    card.SetAnchors({0, 1}, {1, 1});
+    card.SetAnchors({0.5f, 1}, {0.5f, 1});
     card.SetPivot(TOP);
-    card.SetSizeDelta({-2 * CARD_SIDE, height});
+    card.SetSizeDelta({COLUMN_WIDTH, height});
     card.SetAnchoredPosition({0, -top});
     Sliced(card, theme.Sprite(Kit::Card));
     return card;
@@ -294,6 +304,9 @@ LeadersPanel& LeadersPage(engine::Node& pages, std::string name, const Theme& th
     constexpr float resetsTop = CARD_PADDING + CHOICE_HEIGHT + Metrics::SmallGap;
     panel.leaderboardResetsDate = &CardText(window.node(), "ResetsDate", theme, resetsTop, RESETS_HEIGHT,
                                             Metrics::SmallText, Palette::TextMuted, {});
+    // The date comes filled in by the lookup, in display order when it is Arabic: one line that shrinks.
+    panel.leaderboardResetsDate->SetWrap(false);
+    panel.leaderboardResetsDate->SetVisualOrder(true);
 
     constexpr float listTop = resetsTop + RESETS_HEIGHT + Metrics::SmallGap;
     engine::RectTransform& area =

@@ -115,6 +115,8 @@ UIOptionButton& CaptionButton(engine::RectTransform& box, const Theme& theme, Bu
     engine::Label& text =
         popup_layout::ShadowedText(Fill(parts.face, "Caption"), theme, Metrics::ButtonText, popup_layout::ON_COLOUR);
     if (caption != nullptr) {
+        // The panel writes the caption from the lookup, which gives Arabic in display order already.
+        text.SetVisualOrder(true);
         *caption = &text;
     } else {
         LocalizedKey(text, key);

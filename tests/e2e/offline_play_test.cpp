@@ -38,9 +38,10 @@ constexpr int MENU_FRAMES = 120 * FPS;
 constexpr int GAME_FRAMES = 90 * 60 * FPS;
 // Games played one after another in one run of the application (the menu allows ten offline games).
 constexpr int GAMES_PER_RUN = 3;
-// A few games by default; one under the address sanitizer, which runs the game several times slower.
+// A few games by default; two under the address sanitizer, which runs the game several times slower (two, so
+// that a game the player happens to leave still leaves one played to its end).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DEFAULT_GAMES = 1;
+constexpr int DEFAULT_GAMES = 2;
 #else
 constexpr int DEFAULT_GAMES = 3;
 #endif

@@ -111,7 +111,7 @@ TEST_F(MenuJoining, APublicTableAsksForARoomAndTheGrantLoadsTheGameWithIt) {
     peer.send(net::PackageFormatter::make(RequestFactory::STARTING_NEWGAME_COUNTDOWN, std::uint8_t{3}));
     ASSERT_TRUE(app->tcp_client);
     EXPECT_TRUE(FramesUntil([&] { return app->tcp_client->callback.queuedCount() == 1; })) << "the countdown waits";
-    EXPECT_FALSE(proxy->IsHooked());
+    // The menu's listener let go at the grant (the menu itself is gone with its scene by now).
     EXPECT_EQ(app->tcp_client->callback.listenerCount(), 0u);
 }
 

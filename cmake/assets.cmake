@@ -194,7 +194,7 @@ add_custom_command(
           -DPACKER=$<TARGET_FILE:ludo-atlas-pack> -DWORK=${LUDO_BAKE}/emotes -DOUT=${LUDO_SHARE}/atlases -P
           ${PROJECT_SOURCE_DIR}/cmake/bake_emotes.cmake
   DEPENDS ludo-emote-frames ludo-atlas-pack ${PROJECT_SOURCE_DIR}/cmake/bake_emotes.cmake
-          ${PROJECT_SOURCE_DIR}/src/ui/emotes/emote_steps.h ${PROJECT_SOURCE_DIR}/tools/emotes/main.cpp
+          ${PROJECT_SOURCE_DIR}/src/ui/emotes/emote_steps.h
   COMMENT "Drawing and packing the emote frames"
   VERBATIM)
 list(APPEND LUDO_BAKED_FILES ${LUDO_SHARE}/atlases/emotes_atlas.json ${LUDO_SHARE}/atlases/kavrex_running.json)

@@ -73,8 +73,9 @@ constexpr std::array<std::string_view, 9> TEXTS = {
 constexpr std::array<std::string_view, 6> LEADS = {"OfflineButton", "PlayButton", "Card0/Play",
                                                    "/PieceButton",  "Die",        "ChatBtnHolder"};
 // What leads out of a dialog or a game, tapped on the way home before the back key is tried.
-constexpr std::array<std::string_view, 8> WAY_OUT = {"OkButton", "CloseButton", "Exit",  "Ok",
-                                                     "OK",       "Yes",         "Leave", "Try again"};
+// The last, "BuyButton": the power-up shop of a purchase the turn owes has no other way out.
+constexpr std::array<std::string_view, 9> WAY_OUT = {"OkButton", "CloseButton", "Exit",      "Ok",       "OK",
+                                                     "Yes",      "Leave",       "Try again", "BuyButton"};
 
 std::int64_t EnvInt(const char* name, std::int64_t fallback) {
     const char* text = std::getenv(name);

@@ -277,7 +277,8 @@ bool LostShown(const e2e::Game& game) { return LostNotice(game).has_value(); }
 
 struct Tally {
     int games = 0, results = 0, lost = 0, goneByItself = 0, againLost = 0, recoveries = 0, toMenu = 0, toSeat = 0;
-    int closedOverNotice = 0;  // dialogs closed to reach the notice behind them
+    int closedOverNotice = 0;     // dialogs closed to reach the notice behind them
+    int tablesTappedOffline = 0;  // tables tapped, left offline in the menu by a server's error notice
     int connections = 0, whole = 0, slowed = 0, cut = 0, corrupted = 0;
 
     void Add(const DamagingProxy::Counts& counts) {
@@ -300,16 +301,27 @@ struct Tally {
         ++tally.goneByItself;
     }
     std::string where;
-    const bool back = StepUntilOr(
-        game,
-        [&] {
-            if (!net::AppConnection::isConnected()) return false;
-            const std::string scene = game.ActiveSceneName();
-            if (scene == app::SceneNames::GAME_PLAY) where = "seat";
-            if (scene == app::SceneNames::MAIN_MENU) where = "menu";
-            return !where.empty();
-        },
-        60s);
+    auto online = [&] {
+        if (!net::AppConnection::isConnected()) return false;
+        const std::string scene = game.ActiveSceneName();
+        if (scene == app::SceneNames::GAME_PLAY) where = "seat";
+        if (scene == app::SceneNames::MAIN_MENU) where = "menu";
+        return !where.empty();
+    };
+    bool back = StepUntilOr(game, online, 10s);
+    // A server's error notice only closes: the client does not reconnect by itself after one. A person left
+    // offline in the menu taps a table, whose not-connected notice connects again.
+    if (!back && !LostShown(game) && game.ActiveSceneName() == app::SceneNames::MAIN_MENU &&
+        game.DialogShown().empty()) {
+        if (auto play = game.Find("Card0/Play")) {
+            ++tally.tablesTappedOffline;
+            game.Tap(*play);
+            StepUntilOr(
+                game, [&] { return LostShown(game) || online(); }, 10s);
+        }
+    }
+    if (!back && !where.empty()) back = true;
+    if (!back && !LostShown(game)) back = StepUntilOr(game, online, 50s);
     if (!back) {
         // The new link may be damaged in its turn: a second notice is a fair outcome, and is tried again.
         if (LostShown(game)) {
@@ -407,10 +419,11 @@ TEST(OnlineDamagedLink, EveryGameEndsInItsResultOrANoticeThatTryAgainRecoversFro
         fmt::format(
             "{0} games from seed {1}: {2} results, {3} lost-connection notices ({4} gone by themselves, {5} "
             "while recovering), {6} recoveries ({7} to the seat, {8} to the menu); {9} connections: {10} whole, "
-            "{11} slowed, {12} cut, {13} with a byte changed; {14} dialogs closed over the notice",
+            "{11} slowed, {12} cut, {13} with a byte changed; {14} dialogs closed over the notice, {15} tables "
+            "tapped while offline in the menu",
             tally.games, seed, tally.results, tally.lost, tally.goneByItself, tally.againLost, tally.recoveries,
             tally.toSeat, tally.toMenu, tally.connections, tally.whole, tally.slowed, tally.cut, tally.corrupted,
-            tally.closedOverNotice)
+            tally.closedOverNotice, tally.tablesTappedOffline)
             .c_str());
     // Every notice led back online, unless the new link was lost in its turn (and that notice was answered).
     EXPECT_EQ(tally.recoveries + tally.againLost, tally.lost);

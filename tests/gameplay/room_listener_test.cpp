@@ -12,9 +12,15 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "gameplay/effects/power_up_anticipation.h"
+#include "gameplay/layout/hud_parts.h"
 #include "gameplay/room/gameplay_communication_proxy.h"
 #include "net/client/app_connection.h"
 #include "net/wire/records.h"
+#include "ui/avatar/player_avatar.h"
+#include "ui/dialogs/layout/popups_layout.h"
+#include "ui/dialogs/popup_generic_confirm.h"
+#include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/popups.h"
 
 namespace {
 
@@ -150,6 +156,10 @@ TEST_F(RoomListener, TheExperiencePackageAnnouncesItsSeatsPowerUpAndASeatOutOfRa
     handler(Received<net::KelmExperiencePowerupDTO, net::Request1Byte>(RequestFactory::EXPERIENCE, {2}));
     EXPECT_TRUE(announce.IsShowing());
     EXPECT_EQ(announce.selected, static_cast<int>(LudoBot::Ludo::Domain::PowerUp::Experience));
+
+    // The answers to a coin claim made from the table's shop reach the table too.
+    for (const std::uint8_t code : {RequestFactory::PROCESS_PURCHASE, RequestFactory::GET_PURCHASES_TOKEN})
+        EXPECT_TRUE(proxy->getCallbacks()[code]) << "no handler for " << int{code};
 }
 
 TEST_F(RoomListener, TheBackKeyWithoutAConnectionGoesBackToTheMainMenu) {
@@ -158,6 +168,32 @@ TEST_F(RoomListener, TheBackKeyWithoutAConnectionGoesBackToTheMainMenu) {
     loop->input().InjectKeyUp(engine::Key::Escape);
     Step(3);
     EXPECT_EQ(loop->scenes().ActiveScene().name(), GamePlayCommunicationProxy::MAIN_MENU_SCENE);
+}
+
+// With others at the table the back key asks first; pressed again while another dialog holds the question
+// back, it leaves no pile of questions to answer one after another.
+TEST_F(RoomListener, TheBackKeyAsksToLeaveOnceHoweverOftenItIsPressedBehindAnotherDialog) {
+    engine::Node& dialogs = gameplay::layout::ScreenCanvas(loop->scenes().ActiveScene(), "--POPUPS--");
+    ui::BuildPopups(dialogs, *theme);
+    Registry().avatars[0]->setID("first");
+    Registry().avatars[1]->setID("second");
+    ui::PopupGenericInfo::show("a_title", "a_text");
+    Step(30);
+    ui::Popups& popups = *ui::Popups::instance();
+    ASSERT_TRUE(popups.IsPopupTypeShown<ui::PopupGenericInfo>());
+    for (int press = 0; press < 3; ++press) {
+        loop->input().InjectKeyDown(engine::Key::Escape);
+        Step();
+        loop->input().InjectKeyUp(engine::Key::Escape);
+        Step();
+    }
+    popups.ShownPopup()->hide();
+    Step(30);
+    ASSERT_TRUE(popups.IsPopupTypeShown<ui::PopupGenericConfirm>()) << "the back key never asked";
+    ui::Popups::Get<ui::PopupGenericConfirm>()->onConfirmNo();
+    Step(30);
+    EXPECT_FALSE(popups.isThereAnyPopupShown()) << "asked again after the answer";
+    EXPECT_NE(loop->scenes().ActiveScene().name(), GamePlayCommunicationProxy::MAIN_MENU_SCENE);
 }
 
 TEST_F(RoomListener, TheLeaveButtonLeavesAsTheBackKeyDoes) {

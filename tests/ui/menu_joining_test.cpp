@@ -226,6 +226,35 @@ TEST_F(MenuJoining, TooFewCoinsShowWhatTheRefusedRoomNeeds) {
     EXPECT_EQ(app->current_room_id, 0u);
 }
 
+// A server's error notice while the client identifies stops it for good, and nothing tells the menu the link
+// is gone; the table's not-connected notice that follows is the player's way back: its button connects again.
+TEST_F(MenuJoining, AfterAServersErrorATablesNotConnectedNoticeConnectsAgain) {
+    peer.onPackage = [](ScriptedPeer& server, const ScriptedPeer::Package& package) {
+        if (package.type == RequestFactory::IDENTIFY && package.connection == 1)
+            server.send(net::PackageFormatter::make(RequestFactory::NOTIFY_ERROR, std::uint8_t{6}));
+    };
+    core::User::Data::Server = "127.0.0.1";
+    core::User::Data::Port = peer.port();
+    app->httpManager->startupToken = "0123456789abcdef0123456789abcdef";
+    app->clientThreads = net::KelmTCPClient::Threads::Always;
+    app->initializeTcpSocket(true);
+    ASSERT_TRUE(FramesUntil([&] { return queue->IsPopupTypeShown<ui::PopupGenericInfo>(); }));
+    EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->titleField->text(), Text("dialog_connection_lost_title"));
+    CloseShown();
+    EXPECT_FALSE(queue->isThereAnyPopupShown());
+    Seconds(3);
+    EXPECT_FALSE(net::AppConnection::isConnected());
+    EXPECT_EQ(peer.connections(), 1) << "the client came back by itself after the error";
+
+    proxy->EnterBuildingClick(0);
+    Seconds(1);
+    ASSERT_TRUE(queue->IsPopupTypeShown<ui::PopupGenericInfo>());
+    EXPECT_EQ(ui::Popups::Get<ui::PopupGenericInfo>()->titleField->text(), Text("dialog_unable_to_connect_title"));
+    CloseShown();
+    EXPECT_TRUE(FramesUntil([&] { return net::AppConnection::isConnected(); })) << "still offline";
+    EXPECT_EQ(peer.connections(), 2);
+}
+
 TEST_F(MenuJoining, WithoutAServerTheMenuSaysSoAndOfflinePlayStillOpens) {
     ASSERT_FALSE(net::AppConnection::isConnected());
     const struct {

@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_time.h"
+#include "engine/web/web_request.h"
 
 namespace core {
 
@@ -63,21 +64,7 @@ DayTime TextTimeWeb::DayTimeOfHour(int hour) {
 
 DayTime TextTimeWeb::GetDayTime() { return DayTimeOfHour(engine::LocalCalendar(engine::Clock::Current().Now()).hour); }
 
-std::string TextTimeWeb::EscapeURL(std::string_view text) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0xF];
-        }
-    }
-    return out;
-}
+std::string TextTimeWeb::EscapeURL(std::string_view text) { return engine::WebEscape(text); }
 
 KeyValueCollection TextTimeWeb::parseKeyValueURL(std::string_view text) {
     if (const std::size_t question = text.find('?'); question != std::string_view::npos) {

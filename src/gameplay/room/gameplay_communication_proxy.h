@@ -20,6 +20,10 @@
 #include "rules/game_state.h"
 #include "ui/dialogs/popup_task.h"
 
+namespace net {
+class AppConnection;
+}
+
 namespace gameplay {
 
 class GamePlayCommunicationProxy final : public engine::Component, public net::SocketListenerTable {
@@ -91,6 +95,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // A result dialog's answer taken: the connection owner whose room it answers, or null when there is none
+    // or the room has closed meanwhile (then the player is on the way to the menu already).
+    net::AppConnection* AnswerResult();
     // A dialog's callback that runs on this proxy only while it lives (dialogs outlast the game scene).
     template <typename F>
     [[nodiscard]] ui::PopupAction Guarded(F action) {

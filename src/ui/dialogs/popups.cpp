@@ -121,6 +121,11 @@ bool Popups::IsPopupTypeShown(std::type_index type) const {
     return !_popupList.empty() && _popupList.front().task->Type == type;
 }
 
+bool Popups::IsPopupTypeQueued(std::type_index type) const {
+    return std::any_of(_popupList.begin(), _popupList.end(),
+                       [type](const Entry& entry) { return entry.task->Type == type; });
+}
+
 BasePopup* Popups::ShownPopup() const { return _popupList.empty() ? nullptr : _popupList.front().popup.get(); }
 
 BasePopup* Popups::Find(std::type_index type, Lookup lookup) {

@@ -63,6 +63,12 @@ public:
         return IsPopupTypeShown(typeid(T));
     }
     [[nodiscard]] bool IsPopupTypeShown(std::type_index type) const;
+    // A request for a dialog of class T exactly is on screen or waiting.
+    template <typename T>
+    [[nodiscard]] bool IsPopupTypeQueued() const {
+        return IsPopupTypeQueued(typeid(T));
+    }
+    [[nodiscard]] bool IsPopupTypeQueued(std::type_index type) const;
     // A dialog is on screen or waiting.
     [[nodiscard]] bool isThereAnyPopupShown() const { return !_popupList.empty(); }
     // The dialog of the head request, or null when the queue is empty.

@@ -12,6 +12,7 @@
 #include "net/client/app_connection.h"
 #include "net/wire/package_formatter.h"
 #include "rules/game_state.h"
+#include "ui/dialogs/connection_error_text.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/menu/main_menu_communication_proxy.h"
 #include "ui/menu/menu_dialogs.h"
@@ -36,31 +37,6 @@ const Record* Exactly(const PackagePtr& p) {
     if (p == nullptr) return nullptr;
     const auto& record = *p;
     return typeid(record) == typeid(Record) ? static_cast<const Record*>(p.get()) : nullptr;
-}
-
-// The content key of a server error code.
-std::string ErrorContent(std::uint8_t code) {
-    using Error = net::KelmErrorDTO;
-    switch (code) {
-        case Error::INACTIVITY_TIMEOUT:
-            return "dialog_connection_error_inactivity_timeout";
-        case Error::IDENTIFY_TIMEOUT:
-            return "dialog_connection_error_identify_timeout";
-        case Error::ALREADY_EXISTING:
-            return "dialog_connection_error_already_exists";
-        case Error::LOWER_VERSION:
-            return "dialog_connection_error_lower_version";
-        case Error::HIGHER_VERSION:
-            return "dialog_connection_error_higher_version";
-        case Error::INVALID_PACKAGE:
-            return "dialog_connection_error_invalid_package";
-        case Error::INVALID_REQUEST:
-            return "dialog_connection_error_invalid_request";
-        case Error::SERVER_TOO_BUSY:
-            return "dialog_connection_error_server_too_busy";
-        default:
-            return "dialog_connection_error_generic";
-    }
 }
 
 }  // namespace
@@ -178,7 +154,7 @@ void MainMenuCommunicationProxy::responseRoomInfo(const PackagePtr& p) {
 void MainMenuCommunicationProxy::responseError(const PackagePtr& p) {
     const auto error = As<net::KelmErrorDTO>(p);
     if (!error) return;
-    menu_dialogs::Info("dialog_connection_lost_title", ErrorContent(error->code));
+    menu_dialogs::Info("dialog_connection_lost_title", std::string(ui::ConnectionErrorContentKey(error->code)));
     menu_dialogs::PlaySound(Sounds::SOUND_CONNECTION_ERROR);
 }
 

@@ -22,12 +22,17 @@ void Info(const std::string& title, const std::string& content, bool errorSound)
 void UnableToConnect() {
     // The lost-connection notice, whose "try again" connects anew, is dropped when another dialog pre-empts it
     // (a video's reward, say): after a start-up that was answered, this notice's button connects anew instead.
+    // So it does for a client that has stopped trying by itself, as after a server's error notice.
     PopupGenericInfo::show(
         "dialog_unable_to_connect_title", "dialog_on_disconnect_1", std::string(PopupGenericInfo::DEFAULT_BUTTON),
         [] {
             net::AppConnection* app = net::AppConnection::instance();
-            if (app != nullptr && !app->tcp_client && app->httpManager && !app->httpManager->startupToken.empty())
+            if (app == nullptr || !app->httpManager || app->httpManager->startupToken.empty()) return;
+            if (!app->tcp_client) {
                 app->initializeTcpSocket(true);
+            } else {
+                app->tcp_client->forceReconnection();
+            }
         },
         true);
 }

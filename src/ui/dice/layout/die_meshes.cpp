@@ -16,15 +16,17 @@ namespace {
 
 using DieType = DieView::DieType;
 
+// The die is some 35 pixels on the board and 100 in the dice shop: four steps round a corner and ten sides to
+// a pip read as round at both (about 1,600 triangles; nearly twice as many looked the same).
 constexpr float CORNER_RADIUS = 0.15f;
-constexpr int CORNER_SEGMENTS = 6;
+constexpr int CORNER_SEGMENTS = 4;
 constexpr float HALF = 0.5f;
 // Pips and pictures lie this far over the face, clear of it in the depth buffer.
 constexpr float DECAL_LIFT = 0.0015f;
 constexpr float PIP_SPACING = 0.245f;
 constexpr float PIP_RADIUS = 0.082f;
 constexpr float ONE_PIP_RADIUS = 0.12f;  // the one is drawn bigger, as on a real die
-constexpr int PIP_SEGMENTS = 16;
+constexpr int PIP_SEGMENTS = 10;
 constexpr int PIP_RINGS = 2;
 // How far a pip's rim normals lean towards its middle: the light catches the far side of the hollow.
 constexpr float PIP_HOLLOW = 0.85f;

@@ -1,5 +1,7 @@
 // The TCP client's link: connection attempts and the reader thread that makes them, the reading and parsing
 // of the stream, and the timer thread with the write path.
+#include "net/client/tcp_client.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -9,7 +11,6 @@
 #include <cstring>
 
 #include "engine/core/log.h"
-#include "net/client/tcp_client.h"
 #include "net/client/tcp_client_socket.h"
 #include "net/host/virtual_host.h"
 

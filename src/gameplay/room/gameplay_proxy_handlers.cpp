@@ -3,7 +3,6 @@
 #include "core/data/data_loader.h"
 #include "core/notify/game_analytics.h"
 #include "core/prefs/user.h"
-#include "core/sound/sound_events.h"
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
 #include "gameplay/effects/power_up_anticipation.h"
@@ -14,6 +13,7 @@
 #include "ui/dialogs/connection_error_text.h"
 #include "ui/dialogs/popup_generic_info.h"
 #include "ui/dialogs/popups.h"
+#include "ui/dialogs/shared_answers.h"
 
 namespace gameplay {
 
@@ -206,26 +206,10 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
         }
     });
     on(RF::PAIR_DEVICE, [](const net::PackagePtr& p) {
-        auto pairing = As<net::KelmPairingDeviceDTO>(p);
-        if (!pairing) return;
-        if (ui::Popups* popups = ui::Popups::instance()) popups->hideStatusPopup();
-        if (pairing->error != 0) {
-            ui::PopupGenericInfo::show("Pairing Error", pairing->message, "OK", {}, true);
-        } else {
-            ui::PopupGenericInfo::show("New Contact",
-                                       "User '" + pairing->message + "' has been successfully added to your list.",
-                                       "dialog_ok_option");
-        }
+        if (auto pairing = As<net::KelmPairingDeviceDTO>(p)) ui::shared_answers::PairingDevice(*pairing);
     });
     on(RF::INITIATE_CHAT, [](const net::PackagePtr& p) {
-        auto chat = As<net::KelmInitialiseChatDTO>(p);
-        if (!chat) return;
-        if (ui::Popups* popups = ui::Popups::instance()) popups->hideStatusPopup();
-        if (chat->error != 0) {
-            ui::PopupGenericInfo::show("Initialize Chat", chat->message, "OK", {}, true);
-        } else if (net::AppConnection* app = net::AppConnection::instance()) {
-            app->chatting_groupId = chat->message;
-        }
+        if (auto chat = As<net::KelmInitialiseChatDTO>(p)) ui::shared_answers::InitialiseChat(*chat);
     });
     on(RF::GET_NEW_CHAT_MESSAGES, [](const net::PackagePtr& p) {
         if (auto messages = As<net::KelmNewChatMessagesDTO>(p); messages && messages->error != 0) {
@@ -285,14 +269,7 @@ void GamePlayCommunicationProxy::FillHandlerTable() {
     // A coin claim answered at the table (a video watched from its shop), as the menu answers it; the token
     // for the next claim is the TCP client's own.
     on(RF::PROCESS_PURCHASE, [](const net::PackagePtr& p) {
-        auto result = As<net::KelmPurchaseResultDTO>(p);
-        if (!result) return;
-        if (result->result != 0) {
-            ui::PopupGenericInfo::show("dialog_store_transaction_failed_title", "dialog_store_transaction_failed",
-                                       "dialog_ok_option");
-        } else {
-            Play(core::SoundEvents::SOUND_COIN_LAND);
-        }
+        if (auto result = As<net::KelmPurchaseResultDTO>(p)) ui::shared_answers::CoinClaim(*result);
     });
     on(RF::GET_PURCHASES_TOKEN, [](const net::PackagePtr&) {});
     on(RF::AUTOPLAY, [](const net::PackagePtr& p) {

@@ -14,6 +14,7 @@
 #include "rules/game_state.h"
 #include "ui/dialogs/connection_error_text.h"
 #include "ui/dialogs/popup_generic_info.h"
+#include "ui/dialogs/shared_answers.h"
 #include "ui/menu/main_menu_communication_proxy.h"
 #include "ui/menu/menu_dialogs.h"
 
@@ -166,13 +167,10 @@ void MainMenuCommunicationProxy::responseNickname(const PackagePtr& p) {
 void MainMenuCommunicationProxy::responsePlayerDataRefreshed(const PackagePtr& /*p*/) {}
 
 void MainMenuCommunicationProxy::responsePurchase(const PackagePtr& p) {
-    menu_dialogs::HideStatus();
-    const auto result = As<net::KelmPurchaseResultDTO>(p);
-    if (!result) return;
-    if (result->result != 0) {
-        menu_dialogs::Info("dialog_store_transaction_failed_title", "dialog_store_transaction_failed");
+    if (const auto result = As<net::KelmPurchaseResultDTO>(p)) {
+        shared_answers::CoinClaim(*result);
     } else {
-        menu_dialogs::PlaySound(Sounds::SOUND_COIN_LAND);
+        menu_dialogs::HideStatus();
     }
 }
 
@@ -270,24 +268,18 @@ void MainMenuCommunicationProxy::RefreshFollowLists() {
 }
 
 void MainMenuCommunicationProxy::responsePairingDevice(const PackagePtr& p) {
-    menu_dialogs::HideStatus();
-    const auto pairing = As<net::KelmPairingDeviceDTO>(p);
-    if (!pairing) return;
-    if (pairing->error != 0) {
-        PopupGenericInfo::show("Pairing Error", pairing->message, "OK", {}, true);
+    if (const auto pairing = As<net::KelmPairingDeviceDTO>(p)) {
+        shared_answers::PairingDevice(*pairing);
     } else {
-        menu_dialogs::Info("New Contact", "User '" + pairing->message + "' has been successfully added to your list.");
+        menu_dialogs::HideStatus();
     }
 }
 
 void MainMenuCommunicationProxy::responseInitialiseChat(const PackagePtr& p) {
-    menu_dialogs::HideStatus();
-    const auto chat = As<net::KelmInitialiseChatDTO>(p);
-    if (!chat) return;
-    if (chat->error != 0) {
-        PopupGenericInfo::show("Initialize Chat", chat->message, "OK", {}, true);
-    } else if (AppConnection* app = AppConnection::instance()) {
-        app->chatting_groupId = chat->message;
+    if (const auto chat = As<net::KelmInitialiseChatDTO>(p)) {
+        shared_answers::InitialiseChat(*chat);
+    } else {
+        menu_dialogs::HideStatus();
     }
 }
 
